@@ -1,0 +1,97 @@
+#pragma once
+#include "engine/core/EventSubscriptions.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GameObject;
+class Transform;
+class World;
+class Collider2D;
+struct Collision2D;
+class CloneMap;
+
+// A piece of behaviour attached to an object. The object owns it; the hooks are called by
+// the world in the frame order of the engine (see docs/ARCHITECTURE.md).
+class Component {
+  public:
+    Component() = default;
+    Component(const Component&);
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    GameObject* gameObject() const { return _gameObject; }
+    Transform& transform() const;
+    const std::string& name() const;
+    bool CompareTag(std::string_view tag) const;
+
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    bool enabled() const { return _enabled; }
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+    // A copy of this component for a cloned object. Use SMASHWALL_COMPONENT(Class) to get it.
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    // After a clone: point references into the original tree at the matching clones.
+    virtual void RemapReferences(const CloneMap& /*map*/) {}
+
+    // Named delayed calls, in scaled time. Register the names once, in the constructor.
+    template <class T> void RegisterInvoke(std::string name, void (T::*fn)()) {
+        _invokables.push_back({std::move(name), [fn](Component* c) { (static_cast<T*>(c)->*fn)(); }});
+    }
+    void Invoke(std::string_view name, float delaySeconds);
+    void InvokeRepeating(std::string_view name, float delaySeconds, float repeatRate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view name);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view name) const;
+
+  protected:
+    void SetEnabledImpl(bool value);
+    // Subscriptions made in OnEnable; drop them in OnDisable with _subs.Clear().
+    EventSubscriptions _subs;
+
+  private:
+    friend class GameObject;
+    friend class World;
+    struct Invokable {
+        std::string name;
+        std::function<void(Component*)> call;
+    };
+    const Invokable* FindInvokable(std::string_view name) const;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _onEnableCalled = false; // OnEnable ran and OnDisable has not yet
+    bool _destroyed = false;
+    std::vector<Invokable> _invokables;
+};
+
+#define SMASHWALL_COMPONENT(Class)                                                                            \
+  public:                                                                                                     \
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Class>(*this); }             \
+                                                                                                              \
+  private:

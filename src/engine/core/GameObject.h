@@ -1,0 +1,113 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class World;
+
+// A thing in a scene: a name, a tag, a layer, an active flag, a place in the hierarchy,
+// a transform and the components it owns. Create objects through the World.
+class GameObject {
+  public:
+    GameObject(World* world, std::string name);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+    Transform transform{this};
+
+    World* world() const { return _world; }
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool value);
+    bool CompareTag(std::string_view t) const { return tag == t; }
+    bool isTemplate() const { return _isTemplate; }
+    bool isDestroyed() const { return _destroyPending; }
+
+    GameObject* parent() const { return _parent; }
+    const std::vector<GameObject*>& children() const { return _children; }
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+    GameObject* FindChild(std::string_view path) const; // by a path of names, or nullptr
+
+    template <class T, class... A> T* AddComponent(A&&... args) {
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <class T> T* GetComponent() const {
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) out.push_back(t);
+        return out;
+    }
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !_activeInHierarchy && !_isTemplate) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (GameObject* c : _children) {
+            if (!includeInactive && !c->_activeSelf) continue;
+            if (T* t = c->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !_activeSelf) return;
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) out.push_back(t);
+        for (GameObject* c : _children) c->GetComponentsInChildren(out, includeInactive);
+    }
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        GetComponentsInChildren(out, includeInactive);
+        return out;
+    }
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const {
+        for (const GameObject* o = this; o; o = o->_parent) {
+            if (!includeInactive && !o->_activeInHierarchy && !o->_isTemplate) continue;
+            if (T* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+
+  private:
+    friend class World;
+    friend class Component;
+    void Attach(std::unique_ptr<Component> c);
+    void UpdateActiveInHierarchy();
+
+    World* _world;
+    GameObject* _parent = nullptr;
+    std::vector<GameObject*> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;
+    bool _isTemplate = false;
+    bool _destroyPending = false;
+    bool _dontDestroyOnLoad = false;
+    bool _placed = false; // in the scene's update lists
+};
+
+// Component look-ups that need the full GameObject.
+template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool inc) const {
+    return _gameObject->GetComponentInChildren<T>(inc);
+}
+template <class T> T* Component::GetComponentInParent(bool inc) const {
+    return _gameObject->GetComponentInParent<T>(inc);
+}
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inc) const {
+    return _gameObject->GetComponentsInChildren<T>(inc);
+}

@@ -1,0 +1,72 @@
+#pragma once
+#include "engine/math/Vector3.h"
+
+#include <string_view>
+#include <vector>
+
+class GameObject;
+
+// Position, rotation (Euler degrees, applied z, then x, then y) and scale, local to the parent.
+class Transform {
+  public:
+    explicit Transform(GameObject* owner) : _gameObject(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject* gameObject() const { return _gameObject; }
+
+    Vector3 localPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector3 p) { _localPosition = p; Touch(); }
+    Vector3 localEulerAngles() const { return _localEuler; }
+    void SetLocalEulerAngles(Vector3 e) { _localEuler = e; Touch(); }
+    Vector3 localScale() const { return _localScale; }
+    void SetLocalScale(Vector3 s) { _localScale = s; Touch(); }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 p);
+    // World rotation, summed along the parent chain (exact for rotations about one axis).
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(Vector3 e);
+    Vector3 lossyScale() const;
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 localDir) const; // rotation only
+    void Translate(Vector3 delta) { SetPosition(position() + delta); }
+    void Rotate(Vector3 eulerDelta) { SetLocalEulerAngles(_localEuler + eulerDelta); }
+    // The object's right (+x) and up (+y) axes in the world.
+    Vector3 right() const { return TransformDirection({1, 0, 0}); }
+    Vector3 up() const { return TransformDirection({0, 1, 0}); }
+
+    Transform* parent() const;
+    Transform* root();
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    // A descendant by a path of names ("arm/bat"), or nullptr.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform* other) const;
+
+    // Grows whenever this transform or one above it may have moved; lets caches notice.
+    unsigned long version() const { return _version + (parent() ? parent()->version() : 0); }
+
+    struct Matrix {
+        float m[3][3]; // rotation and scale
+        Vector3 t;
+        Vector3 Apply(Vector3 p) const;
+        Vector3 ApplyDirection(Vector3 d) const;
+        Matrix operator*(const Matrix& o) const;
+        Matrix Inverse() const;
+        static Matrix Identity();
+    };
+    Matrix LocalMatrix() const;
+    Matrix WorldMatrix() const;
+
+  private:
+    void Touch() { ++_version; }
+    GameObject* _gameObject;
+    Vector3 _localPosition{};
+    Vector3 _localEuler{};
+    Vector3 _localScale{1, 1, 1};
+    unsigned long _version = 0;
+};

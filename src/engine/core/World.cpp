@@ -1,0 +1,458 @@
+#include "engine/core/World.h"
+
+#include "engine/core/CloneMap.h"
+#include "engine/core/SceneManager.h"
+#include "engine/system/Log.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+namespace {
+World* g_current = nullptr;
+
+template <class F> void PreOrder(GameObject* root, F&& f) {
+    f(root);
+    // Index loop: a hook may add children.
+    for (size_t i = 0; i < root->children().size(); ++i) PreOrder(root->children()[i], f);
+}
+} // namespace
+
+World::World() : _previous(g_current) { g_current = this; }
+
+World::~World() {
+    std::vector<GameObject*> roots;
+    for (auto* list : {&_objects, &_templates})
+        for (auto& o : *list)
+            if (!o->_parent) roots.push_back(o.get());
+    for (GameObject* r : roots) DestroyNow(r);
+    _objects.clear();
+    _templates.clear();
+    _systems.clear();
+    g_current = _previous;
+}
+
+World* World::Current() { return g_current; }
+
+long World::frameCount() const { return Time::frameCount(); }
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    auto obj = std::make_unique<GameObject>(this, std::move(name));
+    GameObject* raw = obj.get();
+    if (parent && parent->_isTemplate) {
+        raw->_isTemplate = true;
+        _templates.push_back(std::move(obj));
+    } else {
+        raw->_placed = true;
+        _objects.push_back(std::move(obj));
+    }
+    if (parent) {
+        raw->_parent = parent;
+        parent->_children.push_back(raw);
+    }
+    raw->UpdateActiveInHierarchy();
+    if (raw->_placed && raw->_activeInHierarchy) {
+        if (_building > 0) _pendingActivation.push_back(raw);
+        else ActivateTree(raw);
+    }
+    return raw;
+}
+
+GameObject* World::CreateTemplate(std::string name) {
+    auto obj = std::make_unique<GameObject>(this, std::move(name));
+    GameObject* raw = obj.get();
+    raw->_isTemplate = true;
+    raw->UpdateActiveInHierarchy();
+    _templates.push_back(std::move(obj));
+    return raw;
+}
+
+GameObject* World::FindTemplate(std::string_view name) const {
+    for (auto& t : _templates)
+        if (!t->_parent && t->name == name) return t.get();
+    return nullptr;
+}
+
+void World::Register(Component* c) {
+    GameObject* o = c->_gameObject;
+    if (!o->_placed) return;
+    _components.push_back(c);
+    if (_building == 0 && o->_activeInHierarchy) {
+        c->_awoken = true;
+        c->Awake();
+        if (c->_enabled && o->_activeInHierarchy && !c->_destroyed) EnableComponent(c);
+    }
+}
+
+void World::EnableComponent(Component* c) {
+    if (c->_onEnableCalled) return;
+    c->_onEnableCalled = true;
+    c->OnEnable();
+}
+
+void World::DisableComponent(Component* c) {
+    if (!c->_onEnableCalled) return;
+    c->_onEnableCalled = false;
+    c->OnDisable();
+}
+
+void World::ActivateTree(GameObject* root) {
+    if (_building > 0) {
+        _pendingActivation.push_back(root);
+        return;
+    }
+    PreOrder(root, [&](GameObject* o) {
+        if (!o->_activeInHierarchy || !o->_placed) return;
+        for (size_t i = 0; i < o->_components.size(); ++i) {
+            Component* c = o->_components[i].get();
+            if (c->_destroyed) continue;
+            if (!c->_awoken) {
+                c->_awoken = true;
+                c->Awake();
+            }
+            if (c->_enabled && o->_activeInHierarchy) EnableComponent(c);
+        }
+    });
+}
+
+void World::DeactivateTree(GameObject* root) {
+    PreOrder(root, [&](GameObject* o) {
+        for (size_t i = 0; i < o->_components.size(); ++i) {
+            Component* c = o->_components[i].get();
+            DisableComponent(c);
+            _scheduler.StopAll(c); // sequences end with their object's activity
+        }
+    });
+}
+
+void World::FinishBuild() {
+    auto pending = std::move(_pendingActivation);
+    _pendingActivation.clear();
+    for (GameObject* o : pending)
+        if (!o->_destroyPending && o->_activeInHierarchy) ActivateTree(o);
+}
+
+void World::Build(const std::function<void()>& builder) {
+    ++_building;
+    builder();
+    if (--_building == 0) FinishBuild();
+}
+
+GameObject* World::CloneTree(const GameObject* original, GameObject* parent, CloneMap& map,
+                             std::vector<GameObject*>& created) {
+    auto obj = std::make_unique<GameObject>(this, original->name);
+    GameObject* raw = obj.get();
+    raw->tag = original->tag;
+    raw->layer = original->layer;
+    raw->_activeSelf = original->_activeSelf;
+    raw->_placed = true;
+    raw->transform.SetLocalPosition(original->transform.localPosition());
+    raw->transform.SetLocalEulerAngles(original->transform.localEulerAngles());
+    raw->transform.SetLocalScale(original->transform.localScale());
+    _objects.push_back(std::move(obj));
+    if (parent) {
+        raw->_parent = parent;
+        parent->_children.push_back(raw);
+    }
+    raw->UpdateActiveInHierarchy();
+    map.Add(original, raw);
+    map.Add(&original->transform, &raw->transform);
+    created.push_back(raw);
+    for (auto& c : original->_components) {
+        if (c->_destroyed) continue;
+        auto copy = c->Clone();
+        map.Add(c.get(), copy.get());
+        raw->Attach(std::move(copy));
+    }
+    for (GameObject* child : original->_children) CloneTree(child, raw, map, created);
+    return raw;
+}
+
+GameObject* World::Instantiate(const GameObject* original, GameObject* parent) {
+    if (!original) {
+        Log::Error("The Object you want to instantiate is null.");
+        return nullptr;
+    }
+    CloneMap map;
+    std::vector<GameObject*> created;
+    ++_building;
+    GameObject* root = CloneTree(original, parent, map, created);
+    root->name = original->name + "(Clone)";
+    for (GameObject* o : created)
+        for (auto& c : o->_components) c->RemapReferences(map);
+    --_building;
+    if (root->_activeInHierarchy) {
+        if (_building > 0) _pendingActivation.push_back(root);
+        else ActivateTree(root);
+    }
+    return root;
+}
+
+GameObject* World::Instantiate(const GameObject* original, Vector3 position, GameObject* parent) {
+    if (!original) return Instantiate(original, parent);
+    CloneMap map;
+    std::vector<GameObject*> created;
+    ++_building;
+    GameObject* root = CloneTree(original, parent, map, created);
+    root->name = original->name + "(Clone)";
+    root->transform.SetPosition(position);
+    for (GameObject* o : created)
+        for (auto& c : o->_components) c->RemapReferences(map);
+    --_building;
+    if (root->_activeInHierarchy) {
+        if (_building > 0) _pendingActivation.push_back(root);
+        else ActivateTree(root);
+    }
+    return root;
+}
+
+void World::Destroy(GameObject* obj, float delaySeconds) {
+    if (!obj || obj->_destroyPending) return;
+    if (delaySeconds > 0) {
+        _delayedDestroys.push_back({obj, Time::time() + double(delaySeconds)});
+        return;
+    }
+    PreOrder(obj, [](GameObject* o) { o->_destroyPending = true; });
+    _destroyQueued = true;
+}
+
+void World::Destroy(Component* c) {
+    if (!c || c->_destroyed) return;
+    c->_destroyed = true;
+    _destroyQueued = true;
+}
+
+void World::DontDestroyOnLoad(GameObject* obj) {
+    if (!obj) return;
+    while (obj->_parent) obj = obj->_parent; // the whole tree survives
+    obj->_dontDestroyOnLoad = true;
+}
+
+GameObject* World::Find(std::string_view name) const {
+    for (auto& o : _objects)
+        if (o->_activeInHierarchy && !o->_destroyPending && o->name == name) return o.get();
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    for (auto& o : _objects)
+        if (o->_activeInHierarchy && !o->_destroyPending && o->tag == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (auto& o : _objects)
+        if (o->_activeInHierarchy && !o->_destroyPending && o->tag == tag) out.push_back(o.get());
+    return out;
+}
+
+void World::DeleteComponent(Component* c) {
+    DisableComponent(c);
+    if (c->_awoken) c->OnDestroy();
+    _scheduler.Forget(c);
+    for (auto& s : _systems) s->OnComponentRemoved(c);
+    std::replace(_components.begin(), _components.end(), c, static_cast<Component*>(nullptr));
+}
+
+void World::DestroyNow(GameObject* root) {
+    std::vector<GameObject*> tree;
+    PreOrder(root, [&](GameObject* o) { tree.push_back(o); });
+    for (GameObject* o : tree) {
+        o->_destroyPending = true;
+        for (auto& c : o->_components) {
+            DisableComponent(c.get());
+            _scheduler.StopAll(c.get());
+        }
+    }
+    for (GameObject* o : tree)
+        for (auto& c : o->_components) {
+            if (c->_awoken) c->OnDestroy();
+            c->_awoken = false;
+            _scheduler.Forget(c.get());
+            for (auto& s : _systems) s->OnComponentRemoved(c.get());
+        }
+    if (root->_parent) std::erase(root->_parent->_children, root);
+    root->_parent = nullptr;
+    for (GameObject* o : tree) {
+        for (auto& c : o->_components) std::replace(_components.begin(), _components.end(), c.get(),
+                                                    static_cast<Component*>(nullptr));
+        std::erase_if(_delayedDestroys, [o](const DelayedDestroy& d) { return d.obj == o; });
+        std::erase(_pendingActivation, o);
+    }
+    auto dead = [&](const std::unique_ptr<GameObject>& p) {
+        return std::find(tree.begin(), tree.end(), p.get()) != tree.end();
+    };
+    // Delete children before parents so that no object outlives its owner's list entry.
+    std::vector<std::unique_ptr<GameObject>> doomed;
+    for (auto* list : {&_objects, &_templates}) {
+        for (auto& p : *list)
+            if (p && dead(p)) doomed.push_back(std::move(p));
+        std::erase_if(*list, [](const std::unique_ptr<GameObject>& p) { return !p; });
+    }
+    doomed.clear();
+}
+
+void World::RemoveDestroyed() {
+    if (!_destroyQueued) return;
+    _destroyQueued = false;
+    // Components destroyed on their own.
+    for (auto& o : _objects) {
+        if (o->_destroyPending) continue;
+        auto& comps = o->_components;
+        for (size_t i = 0; i < comps.size(); ++i)
+            if (comps[i]->_destroyed) DeleteComponent(comps[i].get());
+        std::erase_if(comps, [](const std::unique_ptr<Component>& c) { return c->_destroyed; });
+    }
+    // Whole objects: the top-most destroyed ones take their trees with them.
+    std::vector<GameObject*> roots;
+    for (auto& o : _objects)
+        if (o->_destroyPending && (!o->_parent || !o->_parent->_destroyPending)) roots.push_back(o.get());
+    for (GameObject* r : roots) DestroyNow(r);
+    std::erase(_components, nullptr);
+}
+
+void World::RunScheduledDestroys() {
+    if (_delayedDestroys.empty()) return;
+    double now = Time::time();
+    auto due = _delayedDestroys;
+    _delayedDestroys.clear();
+    for (auto& d : due) {
+        if (d.at <= now) Destroy(d.obj);
+        else _delayedDestroys.push_back(d);
+    }
+}
+
+void World::UnloadScene() {
+    std::vector<GameObject*> roots;
+    for (auto& o : _objects)
+        if (!o->_parent && !o->_dontDestroyOnLoad) roots.push_back(o.get());
+    for (auto& o : _templates)
+        if (!o->_parent && !o->_dontDestroyOnLoad) roots.push_back(o.get());
+    for (GameObject* r : roots) DestroyNow(r);
+    std::erase(_components, nullptr);
+}
+
+void World::LoadScene(std::string_view name) {
+    if (!SceneManager::HasScene(name)) {
+        Log::Error("Scene '" + std::string(name) +
+                   "' couldn't be loaded because it has not been added to the build settings");
+        return;
+    }
+    _pendingScene = std::string(name);
+}
+
+bool World::LoadSceneNow(std::string_view name) {
+    const SceneManager::Builder* builder = SceneManager::FindBuilder(name);
+    if (!builder) {
+        Log::Error("Scene '" + std::string(name) +
+                   "' couldn't be loaded because it has not been added to the build settings");
+        return false;
+    }
+    SceneManager::Builder build = *builder; // the registry may change while building
+    UnloadScene();
+    _sceneName = std::string(name);
+    ++_building;
+    build(*this);
+    if (--_building == 0) FinishBuild();
+    for (auto& s : _systems) s->OnSceneLoaded();
+    SceneManager::sceneLoaded.Raise(_sceneName);
+    return true;
+}
+
+void World::Frame(float unscaledDelta) {
+    if (unscaledDelta < 0) unscaledDelta = 0;
+    float capped = std::min(unscaledDelta, Time::maximumDeltaTime);
+    Time::_realtime += unscaledDelta;
+    Time::_unscaledDeltaTime = capped;
+    Time::_unscaledTime += capped;
+    Time::_deltaTime = capped * std::max(Time::timeScale, 0.0f);
+    Time::_time += Time::_deltaTime;
+    ++Time::_frameCount;
+
+    // 1. Fixed steps; a change of fixedDeltaTime or timeScale inside a step counts at once.
+    double frameTime = Time::_time;
+    float frameDelta = Time::_deltaTime;
+    while (true) {
+        float step = std::max(Time::fixedDeltaTime, 0.0001f);
+        if (Time::_fixedTime + step > frameTime + 1e-9) break;
+        Time::_fixedTime += step;
+        Time::_time = Time::_fixedTime;
+        Time::_deltaTime = step;
+        Time::_inFixedStep = true;
+        size_t n = _components.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = _components[i];
+            if (c && c->_started && c->isActiveAndEnabled()) c->FixedUpdate();
+        }
+        for (auto& s : _systems) s->OnFixedStep(step);
+        _scheduler.RunFixedStep();
+        Time::_inFixedStep = false;
+    }
+    Time::_time = frameTime;
+    Time::_deltaTime = frameDelta;
+
+    // 2. Input.
+    for (auto& s : _systems) s->OnInput();
+
+    // 3. Start, then Update.
+    size_t n = _components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = _components[i];
+        if (c && !c->_started && c->isActiveAndEnabled()) {
+            c->_started = true;
+            c->Start();
+        }
+    }
+    n = _components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && c->isActiveAndEnabled()) c->Update();
+    }
+
+    // 4. Timed sequences and delayed calls.
+    _scheduler.RunFrame(Time::_frameCount);
+    RunScheduledDestroys();
+
+    // 5. Animators.
+    for (auto& s : _systems) s->OnAnimate(Time::_deltaTime);
+
+    // 6. LateUpdate.
+    n = _components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && c->isActiveAndEnabled()) c->LateUpdate();
+    }
+
+    // 7. Rendering.
+    for (auto& s : _systems) s->OnRender();
+
+    // 8. Removals, then a scene change asked for during the frame.
+    RemoveDestroyed();
+    if (!_pendingScene.empty()) {
+        std::string next = std::move(_pendingScene);
+        _pendingScene.clear();
+        LoadSceneNow(next);
+    }
+}
+
+void World::SendApplicationFocus(bool hasFocus) {
+    size_t n = _components.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = _components[i]; c && c->isActiveAndEnabled()) c->OnApplicationFocus(hasFocus);
+}
+
+void World::SendApplicationPause(bool paused) {
+    size_t n = _components.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = _components[i]; c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+}
+
+GameObject* Instantiate(const GameObject* original, GameObject* parent) {
+    return World::Current()->Instantiate(original, parent);
+}
+GameObject* Instantiate(const GameObject* original, Vector3 position, GameObject* parent) {
+    return World::Current()->Instantiate(original, position, parent);
+}
+void Destroy(GameObject* obj, float delaySeconds) { World::Current()->Destroy(obj, delaySeconds); }
+void Destroy(Component* c) { World::Current()->Destroy(c); }
+void DontDestroyOnLoad(GameObject* obj) { World::Current()->DontDestroyOnLoad(obj); }

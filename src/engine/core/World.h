@@ -1,0 +1,131 @@
+#pragma once
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector3.h"
+#include "engine/time/Scheduler.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// All objects of the running game, the frame loop and scene changes. One world is current
+// at a time; game code reaches it through the free helpers at the end of this header.
+class World {
+  public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    static World* Current();
+
+    // Objects. While a scene is built their Awake/OnEnable wait until the builder is done,
+    // so that builders can set fields first.
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // An object kept out of the scene, for cloning; found by name even when inactive.
+    GameObject* CreateTemplate(std::string name);
+    GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
+    GameObject* Instantiate(const GameObject* original, Vector3 position, GameObject* parent = nullptr);
+    void Destroy(GameObject* obj, float delaySeconds = 0);
+    void Destroy(Component* c);
+    void DontDestroyOnLoad(GameObject* obj);
+
+    GameObject* Find(std::string_view name) const; // active objects only
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    GameObject* FindTemplate(std::string_view name) const;
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto& o : _objects) {
+            if (o->_destroyPending || (!includeInactive && !o->_activeInHierarchy)) continue;
+            if (T* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& o : _objects) {
+            if (o->_destroyPending || (!includeInactive && !o->_activeInHierarchy)) continue;
+            for (T* t : o->GetComponents<T>()) out.push_back(t);
+        }
+        return out;
+    }
+    // Scene objects and templates, active or not.
+    template <class T> std::vector<T*> FindObjectsOfTypeAll() const {
+        std::vector<T*> out = FindObjectsOfType<T>(true);
+        for (auto& o : _templates)
+            o->GetComponentsInChildren(out, true);
+        return out;
+    }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
+
+    // Scenes. LoadScene happens at the end of the frame; LoadSceneNow at once (start-up, tests).
+    void LoadScene(std::string_view name);
+    bool LoadSceneNow(std::string_view name);
+    const std::string& activeSceneName() const { return _sceneName; }
+    // Builds objects as a scene builder would, outside any registered scene (tests).
+    void Build(const std::function<void()>& builder);
+
+    // One frame of `unscaledDelta` seconds of real (or simulated real) time.
+    void Frame(float unscaledDelta);
+    long frameCount() const;
+
+    void SendApplicationFocus(bool hasFocus);
+    void SendApplicationPause(bool paused);
+
+    template <class T> T* GetSystem() const {
+        for (auto& s : _systems)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+    template <class T> T* GetOrAddSystem() {
+        if (T* t = GetSystem<T>()) return t;
+        auto s = std::make_unique<T>();
+        T* raw = s.get();
+        _systems.push_back(std::move(s));
+        return raw;
+    }
+    Scheduler& scheduler() { return _scheduler; }
+
+  private:
+    friend class GameObject;
+    friend class Component;
+    void Register(Component* c);
+    void ActivateTree(GameObject* root);   // objects that became active in the hierarchy
+    void DeactivateTree(GameObject* root); // objects that stopped being so
+    void EnableComponent(Component* c);
+    void DisableComponent(Component* c);
+    void RemoveDestroyed();
+    void DestroyNow(GameObject* obj);
+    void DeleteComponent(Component* c);
+    void RunScheduledDestroys();
+    void UnloadScene();
+    void FinishBuild();
+    GameObject* CloneTree(const GameObject* original, GameObject* parent, CloneMap& map,
+                          std::vector<GameObject*>& created);
+
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<std::unique_ptr<GameObject>> _templates;
+    std::vector<Component*> _components; // scene components in the order they were added
+    std::vector<std::unique_ptr<EngineSystem>> _systems;
+    struct DelayedDestroy {
+        GameObject* obj;
+        double at;
+    };
+    std::vector<DelayedDestroy> _delayedDestroys;
+    std::vector<GameObject*> _pendingActivation; // built during a scene build
+    Scheduler _scheduler;
+    std::string _sceneName;
+    std::string _pendingScene;
+    int _building = 0;
+    bool _destroyQueued = false;
+    double _fixedAccumulator = 0;
+    World* _previous;
+};
+
+// Free helpers with the game's usual names, on the current world.
+GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
+GameObject* Instantiate(const GameObject* original, Vector3 position, GameObject* parent = nullptr);
+void Destroy(GameObject* obj, float delaySeconds = 0);
+void Destroy(Component* c);
+void DontDestroyOnLoad(GameObject* obj);

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class LogLevel { Message, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+// The game's log: standard error, optionally a file, and a capture that tests read.
+class Log {
+  public:
+    static void Message(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    static void Write(LogLevel level, std::string_view text);
+
+    static void SetFile(const std::string& path); // empty closes it
+    static void SetQuiet(bool quiet);             // no standard error (tests)
+
+    // While a capture is alive every line is also kept in it.
+    class Capture {
+      public:
+        Capture();
+        ~Capture();
+        Capture(const Capture&) = delete;
+        Capture& operator=(const Capture&) = delete;
+        const std::vector<LogLine>& Lines() const { return _lines; }
+        bool Contains(std::string_view text) const;
+        bool Contains(LogLevel level, std::string_view text) const;
+        int Count(std::string_view text) const;
+        std::vector<std::string> Texts() const;
+        void Clear() { _lines.clear(); }
+
+      private:
+        friend class Log;
+        std::vector<LogLine> _lines;
+        Capture* _previous;
+    };
+};

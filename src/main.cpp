@@ -1,0 +1,3 @@
+#include "engine/core/World.h"
+
+int main() { return 0; }

@@ -1,0 +1,24 @@
+#include "support/TestWorld.h"
+
+#include "engine/system/StaticReset.h"
+
+#include <cmath>
+
+TestWorld::TestWorld() {
+    Log::SetQuiet(true);
+    StaticReset::ResetAll();
+    world = std::make_unique<World>();
+}
+
+TestWorld::~TestWorld() {
+    world.reset();
+    StaticReset::ResetAll();
+}
+
+void TestWorld::Frames(int n, float dt) {
+    for (int i = 0; i < n; ++i) world->Frame(dt);
+}
+
+void TestWorld::RunFor(float seconds, float dt) {
+    Frames(int(std::ceil(seconds / dt - 1e-4f)), dt);
+}
