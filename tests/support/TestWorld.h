@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 // A fresh world per test: static state of every class reset, the log captured instead of printed.
 class TestWorld : public ::testing::Test {
@@ -12,11 +14,15 @@ class TestWorld : public ::testing::Test {
     TestWorld();
     ~TestWorld() override;
 
+  public: // public so that table-driven cases can reach the fixture from lambdas
+
     // Runs `n` frames of `dt` seconds of real time each.
     void Frames(int n, float dt = 1.0f / 60.0f);
     // Runs frames until `seconds` of real time have passed.
     void RunFor(float seconds, float dt = 1.0f / 60.0f);
 
     Log::Capture log;
+    // A shared record of what happened, for components under test to write into; outlives the world.
+    std::vector<std::string> journal;
     std::unique_ptr<World> world;
 };

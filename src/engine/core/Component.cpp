@@ -60,3 +60,11 @@ bool Component::IsInvoking() const { return _gameObject && _gameObject->world()-
 bool Component::IsInvoking(std::string_view name) const {
     return _gameObject && _gameObject->world()->scheduler().IsInvoking(this, name);
 }
+
+bool Component::SendMessage(std::string_view name) {
+    const Invokable* inv = FindInvokable(name);
+    if (!inv) return false;
+    auto call = inv->call; // the call may register more names
+    call(this);
+    return true;
+}

@@ -66,6 +66,8 @@ class Component {
     void CancelInvoke(std::string_view name);
     bool IsInvoking() const;
     bool IsInvoking(std::string_view name) const;
+    // Calls a registered name at once (animation events); false when this component has no such name.
+    bool SendMessage(std::string_view name);
 
   protected:
     void SetEnabledImpl(bool value);

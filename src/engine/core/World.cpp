@@ -28,7 +28,7 @@ World::~World() {
     _objects.clear();
     _templates.clear();
     _systems.clear();
-    g_current = _previous;
+    if (g_current == this) g_current = _previous;
 }
 
 World* World::Current() { return g_current; }
@@ -382,7 +382,13 @@ void World::Frame(float unscaledDelta) {
         size_t n = _components.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = _components[i];
-            if (c && c->_started && c->isActiveAndEnabled()) c->FixedUpdate();
+            if (!c || !c->isActiveAndEnabled()) continue;
+            if (!c->_started) { // a component's first physics step may come before its first frame
+                c->_started = true;
+                c->Start();
+                if (!c->isActiveAndEnabled()) continue;
+            }
+            c->FixedUpdate();
         }
         for (auto& s : _systems) s->OnFixedStep(step);
         _scheduler.RunFixedStep();
