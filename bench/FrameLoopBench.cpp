@@ -1,0 +1,54 @@
+// The frame loop with 1,000 idle components, and the heap allocations one running frame makes.
+#include "engine/core/Behaviour.h"
+#include "engine/core/World.h"
+#include "engine/system/Log.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+class Idle : public Behaviour {
+    SMASHWALL_COMPONENT(Idle)
+  public:
+    int ticks = 0;
+    void Update() override { ++ticks; }
+    void FixedUpdate() override { ++ticks; }
+};
+
+void BM_FrameWith1000IdleComponents(benchmark::State& state) {
+    Log::SetQuiet(true);
+    World world;
+    world.Build([&] {
+        for (int i = 0; i < 100; ++i) {
+            GameObject* o = world.CreateObject("idle");
+            for (int j = 0; j < 10; ++j) o->AddComponent<Idle>();
+        }
+    });
+    for (int i = 0; i < 10; ++i) world.Frame(1.0f / 60); // past every first frame
+    long before = g_allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        world.Frame(1.0f / 60);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = double(g_allocations.load() - before) / double(frames);
+}
+BENCHMARK(BM_FrameWith1000IdleComponents);
+} // namespace
+
+BENCHMARK_MAIN();
