@@ -1,0 +1,60 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The persistent key/value store of ints, floats and strings: DATA_DIR/settings.sqlite3.
+//
+// Reads come from memory (everything is loaded at Open); writes change memory and are committed by
+// Save(), in one transaction (WAL journal, synchronous=FULL), so what was saved survives a crash.
+// A missing key, or a key stored with another type, reads as the default. A file that cannot be
+// opened or fails its integrity check is moved aside under a time-stamped name, an error is logged
+// and a fresh store is used; a damaged file is never overwritten.
+//
+// There is one store for the whole program. Until Open is called it is an empty store in memory.
+class SettingsStore {
+  public:
+    static constexpr const char* FileName = "settings.sqlite3";
+    static constexpr const char* Memory = ":memory:";
+
+    enum class Type { Int, Float, String };
+
+    struct Entry {
+        std::string key;
+        Type type;
+        int intValue = 0;
+        float floatValue = 0;
+        std::string stringValue;
+        std::string ValueText() const; // decimal int, shortest round-trip float, or the string as it is
+    };
+
+    // Opens DIR/settings.sqlite3 (DIR created if missing), or an empty store in memory for ":memory:".
+    // Whatever is open is closed first (pending writes saved). Returns false when the file was damaged
+    // or could not be used; the store is then usable all the same (fresh file, or memory).
+    static bool Open(const std::string& dir);
+    // Saves pending writes and closes; the store is then empty and in memory again.
+    static void Close();
+    static bool IsOpen();      // a file or ":memory:" was opened
+    static std::string Path(); // the database file, or ":memory:", or "" when not opened
+
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, const std::string& defaultValue = "");
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Commits every write since the last Save. Returns false (and logs an error) when it could not; the
+    // writes stay pending and the next Save tries again.
+    static bool Save();
+
+    // Every entry, sorted by key.
+    static std::vector<Entry> Entries();
+    // One "key<TAB>type<TAB>value" line per entry, sorted by key. Backslash, tab, newline and carriage
+    // return in keys and values are written as \\, \t, \n, \r so that each entry stays one line.
+    static std::string Dump();
+
+    static const char* TypeName(Type type); // "int", "float", "string"
+};
