@@ -1,3 +1,77 @@
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/render/Screen.h"
+#include "engine/store/DataDir.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/system/Log.h"
+#include "engine/system/Random.h"
+#include "engine/time/DeviceClock.h"
+#include "main/CommandLine.h"
+#include "main/RunLoop.h"
+#include "scenes/Scenes.h"
 
-int main() { return 0; }
+#include <filesystem>
+#include <iostream>
+
+namespace {
+int DumpSettings(const std::string& dir) {
+    // A listing must not create a store where there is none.
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::path(dir) / SettingsStore::FileName, ec)) return 0;
+    SettingsStore::Open(dir);
+    std::cout << SettingsStore::Dump() << std::flush;
+    SettingsStore::Close();
+    return 0;
+}
+
+void SetUpClock(const Options& o) {
+    if (!o.now.empty()) {
+        DateTime now = *DateTime::ParseIso(o.now, DateTimeKind::Local);
+        if (o.utcOffsetMinutes)
+            DeviceClock::Set(now, *o.utcOffsetMinutes);
+        else
+            DeviceClock::SetNow(now);
+    } else if (o.utcOffsetMinutes) {
+        DeviceClock::SetUtcOffset(*o.utcOffsetMinutes);
+    } else if (o.headless) {
+        // Simulated days pass with simulated time, however fast the run goes.
+        DeviceClock::SetNow(DeviceClock::Now());
+    }
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    RegisterScenes();
+    Options options;
+    auto parsed = CommandLine::Parse(argc, argv, SceneManager::SceneNames(), options, std::cout, std::cerr);
+    if (parsed.exit) return parsed.exitCode;
+
+    if (!options.logFile.empty()) Log::SetFile(options.logFile);
+    std::string dataDir = options.dataDir.empty() ? DataDir::Default() : options.dataDir;
+    if (options.dumpSettings) return DumpSettings(dataDir);
+
+    Screen::SetSize(options.width, options.height);
+    if (options.seed)
+        Random::InitState(*options.seed);
+    else
+        Log::Message("Random seed: " + std::to_string(Random::InitFromEntropy()));
+    SetUpClock(options);
+    SettingsStore::Open(dataDir);
+
+    int code = 0;
+    {
+        World world;
+        RunSummary summary;
+        RunLoop loop;
+        std::string scene = options.scene.empty() ? FirstScene() : options.scene;
+        if (!world.LoadSceneNow(scene)) {
+            code = 1;
+        } else {
+            code = options.headless ? loop.RunHeadless(world, options, summary)
+                                    : loop.RunWindow(world, options, summary);
+        }
+    }
+    SettingsStore::Close();
+    Log::SetFile("");
+    return code;
+}

@@ -1,0 +1,247 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+
+#include "engine/render/Screen.h"
+#include "engine/system/StaticReset.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+enum class EventKind { Down, Move, Up, Cancel, KeyDown, KeyUp };
+
+struct RawEvent {
+    EventKind kind;
+    int finger; // or the key
+    Vector2 position;
+};
+
+struct State {
+    std::vector<Touch> touches;
+    std::vector<RawEvent> queue;
+    std::vector<RawEvent> deferred;
+    std::vector<Vector2> previous; // positions at the previous input step, parallel to touches
+    std::array<bool, size_t(KeyCode::Count)> held{};
+    std::array<bool, size_t(KeyCode::Count)> down{};
+    std::array<bool, size_t(KeyCode::Count)> up{};
+    Vector2 mouse;
+    long frame = -1;
+    double lastStep = 0;
+};
+State g;
+
+StaticReset::Entry g_reset([] { Input::Clear(); });
+
+void Sync() {
+    if (g.frame != Time::frameCount()) Input::Update();
+}
+
+Touch* FindTouch(int finger) {
+    for (auto& t : g.touches)
+        if (t.fingerId == finger) return &t;
+    return nullptr;
+}
+
+void Queue(EventKind kind, int finger, Vector2 position) {
+    if (World* w = World::Current()) w->GetOrAddSystem<InputSystem>();
+    g.queue.push_back({kind, finger, position});
+}
+
+bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+} // namespace
+
+void Input::Update() {
+    if (g.frame == Time::frameCount()) return;
+    g.frame = Time::frameCount();
+    double now = Time::realtimeSinceStartupAsDouble();
+    float dt = float(now - g.lastStep);
+    g.lastStep = now;
+
+    // Fingers that lifted in the previous frame are gone; the others stand still until an event says
+    // otherwise.
+    std::erase_if(g.touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+    for (auto& t : g.touches) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+        t.deltaTime = dt;
+    }
+    g.previous.clear();
+    for (auto& t : g.touches)
+        g.previous.push_back(t.position);
+    g.down.fill(false);
+    g.up.fill(false);
+
+    // A finger or key that would go down and up within one frame keeps its later events for the next.
+    std::vector<int> heldBackFingers, heldBackKeys;
+    g.deferred.clear();
+    for (const RawEvent& e : g.queue) {
+        bool isKey = e.kind == EventKind::KeyDown || e.kind == EventKind::KeyUp;
+        if (isKey ? Contains(heldBackKeys, e.finger) : Contains(heldBackFingers, e.finger)) {
+            g.deferred.push_back(e);
+            continue;
+        }
+        Touch* t = isKey ? nullptr : FindTouch(e.finger);
+        switch (e.kind) {
+        case EventKind::Down:
+            if (t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled) {
+                t->position = e.position; // a second down for a finger that is down: a move
+                if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+            } else if (t) {
+                heldBackFingers.push_back(e.finger); // lifted this frame: lands again next frame
+                g.deferred.push_back(e);
+            } else {
+                Touch n;
+                n.fingerId = e.finger;
+                n.position = e.position;
+                n.phase = TouchPhase::Began;
+                n.deltaTime = dt;
+                g.touches.push_back(n);
+                g.previous.push_back(e.position);
+            }
+            break;
+        case EventKind::Move:
+            if (t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled) {
+                t->position = e.position;
+                if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+            }
+            break;
+        case EventKind::Up:
+        case EventKind::Cancel:
+            if (!t || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) break;
+            if (t->phase == TouchPhase::Began) {
+                heldBackFingers.push_back(e.finger);
+                g.deferred.push_back(e);
+                break;
+            }
+            if (e.kind == EventKind::Up) t->position = e.position;
+            t->phase = e.kind == EventKind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+            break;
+        case EventKind::KeyDown:
+            if (g.up[size_t(e.finger)]) { // released this frame: pressed again next frame
+                heldBackKeys.push_back(e.finger);
+                g.deferred.push_back(e);
+            } else if (!g.held[size_t(e.finger)]) {
+                g.held[size_t(e.finger)] = true;
+                g.down[size_t(e.finger)] = true;
+            }
+            break;
+        case EventKind::KeyUp:
+            if (!g.held[size_t(e.finger)]) break;
+            if (g.down[size_t(e.finger)]) {
+                heldBackKeys.push_back(e.finger);
+                g.deferred.push_back(e);
+                break;
+            }
+            g.held[size_t(e.finger)] = false;
+            g.up[size_t(e.finger)] = true;
+            break;
+        }
+    }
+    std::swap(g.queue, g.deferred);
+    g.deferred.clear();
+    for (size_t i = 0; i < g.touches.size(); ++i) {
+        Touch& t = g.touches[i];
+        if (t.phase != TouchPhase::Began) t.deltaPosition = t.position - g.previous[i];
+    }
+    if (const Touch* m = FindTouch(MouseFingerId)) g.mouse = m->position;
+}
+
+void Input::Clear() {
+    g.touches.clear();
+    g.queue.clear();
+    g.deferred.clear();
+    g.previous.clear();
+    g.held.fill(false);
+    g.down.fill(false);
+    g.up.fill(false);
+    g.mouse = {};
+    g.frame = -1;
+    g.lastStep = Time::realtimeSinceStartupAsDouble();
+}
+
+bool Input::HasPendingEvents() { return !g.queue.empty(); }
+
+int Input::touchCount() {
+    Sync();
+    return int(g.touches.size());
+}
+
+Touch Input::GetTouch(int index) {
+    Sync();
+    if (index < 0 || index >= int(g.touches.size())) return Touch{};
+    return g.touches[size_t(index)];
+}
+
+const std::vector<Touch>& Input::touches() {
+    Sync();
+    return g.touches;
+}
+
+bool Input::GetKeyDown(KeyCode key) {
+    Sync();
+    return key > KeyCode::None && key < KeyCode::Count && g.down[size_t(key)];
+}
+
+bool Input::GetKey(KeyCode key) {
+    Sync();
+    return key > KeyCode::None && key < KeyCode::Count && g.held[size_t(key)];
+}
+
+bool Input::GetKeyUp(KeyCode key) {
+    Sync();
+    return key > KeyCode::None && key < KeyCode::Count && g.up[size_t(key)];
+}
+
+bool Input::GetMouseButtonDown(int button) {
+    if (button != 0) return false;
+    const Touch* t = (Sync(), FindTouch(MouseFingerId));
+    return t && t->phase == TouchPhase::Began;
+}
+
+bool Input::GetMouseButton(int button) {
+    if (button != 0) return false;
+    const Touch* t = (Sync(), FindTouch(MouseFingerId));
+    return t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled;
+}
+
+bool Input::GetMouseButtonUp(int button) {
+    if (button != 0) return false;
+    const Touch* t = (Sync(), FindTouch(MouseFingerId));
+    return t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled);
+}
+
+Vector3 Input::mousePosition() {
+    Sync();
+    return {g.mouse.x, g.mouse.y, 0};
+}
+
+void Input::SetMousePosition(Vector2 position) { g.mouse = position; }
+
+void Input::FingerDown(int fingerId, Vector2 position) { Queue(EventKind::Down, fingerId, position); }
+void Input::FingerMove(int fingerId, Vector2 position) { Queue(EventKind::Move, fingerId, position); }
+void Input::FingerUp(int fingerId, Vector2 position) { Queue(EventKind::Up, fingerId, position); }
+void Input::FingerCancel(int fingerId) { Queue(EventKind::Cancel, fingerId, {}); }
+
+void Input::Tap(Vector2 position, int fingerId) {
+    FingerDown(fingerId, position);
+    FingerUp(fingerId, position);
+}
+
+Vector2 Input::SpaceTapPosition() { return {Screen::width() / 2.0f, Screen::height() / 4.0f}; }
+
+void Input::KeyDown(KeyCode key) {
+    if (key <= KeyCode::None || key >= KeyCode::Count) return;
+    Queue(EventKind::KeyDown, int(key), {});
+    if (key == KeyCode::Space) FingerDown(SpaceFingerId, SpaceTapPosition());
+}
+
+void Input::KeyUp(KeyCode key) {
+    if (key <= KeyCode::None || key >= KeyCode::Count) return;
+    Queue(EventKind::KeyUp, int(key), {});
+    if (key == KeyCode::Space) FingerUp(SpaceFingerId, SpaceTapPosition());
+}

@@ -1,0 +1,264 @@
+#include "engine/render/Window.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Application.h"
+#include "engine/render/RendererImpl.h"
+#include "engine/render/Screen.h"
+#include "engine/system/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    Renderer::Impl* r = nullptr; // the renderer's own state
+    int gameWidth = 0;
+    int gameHeight = 0;
+    bool focused = true;
+    bool minimized = false;
+    bool mouseDown = false;
+    std::map<SDL_FingerID, int> fingers; // touch-screen fingers to game finger ids
+
+    ~Impl() {
+        renderer.reset();
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Where the game's picture sits in the window's output, letterboxed.
+    SDL_Rect Letterbox() const {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(r->sdl, &ow, &oh);
+        float s = std::min(float(ow) / gameWidth, float(oh) / gameHeight);
+        int w = std::max(1, int(std::lround(gameWidth * s))),
+            h = std::max(1, int(std::lround(gameHeight * s)));
+        return {(ow - w) / 2, (oh - h) / 2, w, h};
+    }
+
+    // Window coordinates (points) to screen pixels with the origin at the bottom left.
+    Vector2 ToScreen(float wx, float wy) const {
+        int ww = 1, wh = 1, ow = 1, oh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetRendererOutputSize(r->sdl, &ow, &oh);
+        float px = wx * ow / std::max(ww, 1), py = wy * oh / std::max(wh, 1);
+        SDL_Rect box = Letterbox();
+        float gx = (px - box.x) * Screen::width() / float(box.w);
+        float gy = (py - box.y) * Screen::height() / float(box.h);
+        gx = std::clamp(gx, 0.0f, float(Screen::width()));
+        gy = std::clamp(gy, 0.0f, float(Screen::height()));
+        return {gx, Screen::height() - gy};
+    }
+
+    int FingerIdFor(SDL_FingerID id, bool create) {
+        if (auto it = fingers.find(id); it != fingers.end()) return it->second;
+        if (!create) return -1;
+        int n = 1; // 0 is the mouse
+        while (true) {
+            bool used = false;
+            for (auto& [k, v] : fingers)
+                used = used || v == n;
+            if (n == Input::SpaceFingerId) used = true;
+            if (!used) break;
+            ++n;
+        }
+        fingers[id] = n;
+        return n;
+    }
+};
+
+namespace {
+KeyCode MapKey(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return KeyCode(int(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return KeyCode(int(KeyCode::Alpha0) + (k - SDLK_0));
+    switch (k) {
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_ESCAPE:
+        return KeyCode::Escape;
+    case SDLK_AC_BACK:
+        return KeyCode::Escape;
+    case SDLK_RETURN:
+        return KeyCode::Return;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    default:
+        return KeyCode::None;
+    }
+}
+} // namespace
+
+Window::Window(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+Window::~Window() = default;
+
+std::unique_ptr<Window> Window::Create(const std::string& title, int gameWidth, int gameHeight) {
+    // The window takes care of touches itself; no mouse events made up from them.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("Could not open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->gameWidth = std::max(gameWidth, 1);
+    impl->gameHeight = std::max(gameHeight, 1);
+    // Fit the phone-shaped screen into most of the desktop.
+    SDL_Rect usable{0, 0, 1280, 800};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1280, 800};
+    float s = std::min({0.9f * usable.w / impl->gameWidth, 0.9f * usable.h / impl->gameHeight, 1.0f});
+    int w = std::max(64, int(impl->gameWidth * s)), h = std::max(64, int(impl->gameHeight * s));
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl->window) {
+        Log::Error(std::string("Could not open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto rimpl = std::make_unique<Renderer::Impl>();
+    rimpl->width = impl->gameWidth;
+    rimpl->height = impl->gameHeight;
+    rimpl->sdl = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!rimpl->sdl) rimpl->sdl = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!rimpl->sdl) {
+        Log::Error(std::string("Could not draw in the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    rimpl->canvas = SDL_CreateTexture(rimpl->sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      impl->gameWidth, impl->gameHeight);
+    if (!rimpl->canvas || !rimpl->Init()) {
+        Log::Error(std::string("Could not draw in the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetRenderTarget(rimpl->sdl, rimpl->canvas);
+    impl->r = rimpl.get();
+    impl->renderer = std::unique_ptr<Renderer>(new Renderer(std::move(rimpl)));
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(impl->r->sdl, &info) == 0)
+        Log::Message(std::string("Window renderer: ") + info.name);
+    return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+Renderer& Window::renderer() { return *_impl->renderer; }
+bool Window::hasFocus() const { return _impl->focused; }
+bool Window::minimized() const { return _impl->minimized; }
+
+bool Window::PollEvents(World& world) {
+    Impl& w = *_impl;
+    SDL_Event e;
+    bool open = true;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            open = false;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                if (!w.focused) {
+                    w.focused = true;
+                    Application::SetFocused(true);
+                    world.SendApplicationFocus(true);
+                }
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                if (w.focused) {
+                    w.focused = false;
+                    Application::SetFocused(false);
+                    world.SendApplicationFocus(false);
+                }
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                if (!w.minimized) {
+                    w.minimized = true;
+                    world.SendApplicationPause(true);
+                }
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN:
+                if (w.minimized) {
+                    w.minimized = false;
+                    world.SendApplicationPause(false);
+                }
+                break;
+            case SDL_WINDOWEVENT_CLOSE:
+                open = false;
+                break;
+            default:
+                break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                w.mouseDown = true;
+                Input::FingerDown(Input::MouseFingerId, w.ToScreen(float(e.button.x), float(e.button.y)));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && w.mouseDown) {
+                w.mouseDown = false;
+                Input::FingerUp(Input::MouseFingerId, w.ToScreen(float(e.button.x), float(e.button.y)));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            Input::SetMousePosition(w.ToScreen(float(e.motion.x), float(e.motion.y)));
+            if (w.mouseDown)
+                Input::FingerMove(Input::MouseFingerId, w.ToScreen(float(e.motion.x), float(e.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int ww = 1, wh = 1;
+            SDL_GetWindowSize(w.window, &ww, &wh);
+            Vector2 p = w.ToScreen(e.tfinger.x * ww, e.tfinger.y * wh);
+            int id = w.FingerIdFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (id < 0) break;
+            if (e.type == SDL_FINGERDOWN)
+                Input::FingerDown(id, p);
+            else if (e.type == SDL_FINGERMOTION)
+                Input::FingerMove(id, p);
+            else {
+                Input::FingerUp(id, p);
+                w.fingers.erase(e.tfinger.fingerId);
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (!e.key.repeat) Input::KeyDown(MapKey(e.key.keysym.sym));
+            break;
+        case SDL_KEYUP:
+            Input::KeyUp(MapKey(e.key.keysym.sym));
+            break;
+        default:
+            break;
+        }
+    }
+    return open;
+}
+
+void Window::Present() {
+    Renderer::Impl& r = *_impl->r;
+    SDL_SetRenderTarget(r.sdl, nullptr);
+    SDL_SetRenderDrawColor(r.sdl, 0, 0, 0, 255);
+    SDL_RenderClear(r.sdl);
+    SDL_Rect box = _impl->Letterbox();
+    SDL_SetTextureBlendMode(r.canvas, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(r.sdl, r.canvas, nullptr, &box);
+    SDL_RenderPresent(r.sdl);
+    SDL_SetRenderTarget(r.sdl, r.canvas);
+}

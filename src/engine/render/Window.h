@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string>
+
+class Renderer;
+class World;
+
+// The desktop window: portrait, resizable, showing the game's screen scaled to fit with letterboxing.
+// The mouse's left button is finger 0, touch-screen fingers are touches, Space taps the middle of the
+// lower half and Escape is the back key; focus and minimise reach the world's components.
+class Window {
+  public:
+    // nullptr, with an error logged, when no window can be opened.
+    static std::unique_ptr<Window> Create(const std::string& title, int gameWidth, int gameHeight);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    Renderer& renderer();
+    // Reads the pending window events. Returns false once the window has been closed.
+    bool PollEvents(World& world);
+    void Present();
+    bool hasFocus() const;
+    bool minimized() const;
+
+    struct Impl;
+
+  private:
+    explicit Window(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> _impl;
+};

@@ -1,0 +1,67 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Screen.h"
+#include "engine/system/StaticReset.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+
+namespace {
+std::vector<Canvas*> g_canvases;
+StaticReset::Entry g_reset([] { g_canvases.clear(); });
+} // namespace
+
+const std::vector<Canvas*>& Canvas::allCanvases() { return g_canvases; }
+
+void Canvas::Awake() {
+    if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+    gameObject()->world()->GetOrAddSystem<UISystem>();
+    SyncRoot();
+}
+
+void Canvas::OnEnable() {
+    if (std::find(g_canvases.begin(), g_canvases.end(), this) == g_canvases.end()) g_canvases.push_back(this);
+}
+
+void Canvas::OnDisable() { std::erase(g_canvases, this); }
+
+RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
+
+Canvas* Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    for (GameObject* o = gameObject()->parent(); o; o = o->parent())
+        if (Canvas* c = o->GetComponent<Canvas>()) root = c;
+    return const_cast<Canvas*>(root);
+}
+
+bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
+
+float Canvas::scaleFactor() const {
+    const Canvas* root = rootCanvas();
+    if (root != this) return root->scaleFactor();
+    if (renderMode == RenderMode::WorldSpace) return 1;
+    CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    if (!scaler || !scaler->enabled()) return 1;
+    return scaler->ComputeScaleFactor(Screen::width(), Screen::height());
+}
+
+void Canvas::SyncRoot() const {
+    if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    float s = scaleFactor();
+    if (s <= 0) s = 1;
+    float w = float(Screen::width()), h = float(Screen::height());
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
+    rt->anchoredPosition = {0, 0};
+    rt->sizeDelta = {w / s, h / s};
+    Transform& t = rt->transform();
+    Vector3 centre{w / 2, h / 2, 0};
+    if (t.position() != centre) t.SetPosition(centre);
+    if (t.localScale() != Vector3{s, s, 1}) t.SetLocalScale({s, s, 1});
+    if (t.localEulerAngles() != Vector3{}) t.SetLocalEulerAngles({});
+}

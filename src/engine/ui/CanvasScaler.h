@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector2.h"
+
+enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+// Sets the scale factor of the canvas on its object. Scaling with screen size blends the width ratio
+// and the height ratio to the reference resolution logarithmically: 0 matches width, 1 height.
+class CanvasScaler : public Behaviour {
+    SMASHWALL_COMPONENT(CanvasScaler)
+  public:
+    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    float scaleFactor = 1; // for ConstantPixelSize
+    Vector2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 0;
+
+    float ComputeScaleFactor(int screenWidth, int screenHeight) const;
+};

@@ -1,0 +1,136 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/system/StaticReset.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+
+namespace {
+std::vector<EventSystem*> g_systems;
+StaticReset::Entry g_reset([] { g_systems.clear(); });
+
+void CollectGraphics(GameObject* o, bool root, std::vector<Graphic*>& out) {
+    if (!o->activeInHierarchy()) return;
+    for (auto& c : o->components()) {
+        if (!root)
+            if (auto* nested = dynamic_cast<Canvas*>(c.get()); nested && !nested->enabled()) return;
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) out.push_back(g);
+    }
+    for (GameObject* child : o->children())
+        CollectGraphics(child, false, out);
+}
+
+bool BlocksRaycasts(const Graphic* g) {
+    for (const GameObject* o = g->gameObject(); o; o = o->parent()) {
+        bool stop = false;
+        for (auto& c : o->components()) {
+            auto* group = dynamic_cast<CanvasGroup*>(c.get());
+            if (!group || !group->enabled()) continue;
+            if (!group->blocksRaycasts) return false;
+            if (group->ignoreParentGroups) stop = true;
+        }
+        if (stop) break;
+    }
+    return true;
+}
+
+// The control that handles a touch on an element: the first active one on it or above it.
+Selectable* HandlerOf(const Graphic* g) {
+    for (GameObject* o = g->gameObject(); o; o = o->parent()) {
+        for (auto& c : o->components())
+            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->isActiveAndEnabled()) return s;
+        if (o->GetComponent<Canvas>() && o->GetComponent<Canvas>()->isRootCanvas()) break;
+    }
+    return nullptr;
+}
+} // namespace
+
+EventSystem* EventSystem::current() { return g_systems.empty() ? nullptr : g_systems.front(); }
+
+void EventSystem::Awake() { gameObject()->world()->GetOrAddSystem<UISystem>(); }
+
+void EventSystem::OnEnable() {
+    if (std::find(g_systems.begin(), g_systems.end(), this) == g_systems.end()) g_systems.push_back(this);
+}
+
+void EventSystem::OnDisable() {
+    std::erase(g_systems, this);
+    auto presses = std::move(_presses);
+    _presses.clear();
+    for (auto& p : presses)
+        p.target->OnPointerUp();
+}
+
+void EventSystem::OnDestroy() { std::erase(g_systems, this); }
+
+Graphic* EventSystem::RaycastAll(Vector2 screenPoint) {
+    // Top-most first: overlay canvases above world-space ones, higher sorting orders above lower.
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : Canvas::allCanvases())
+        if (c->isRootCanvas()) canvases.push_back(c);
+    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
+        bool wa = a->renderMode == RenderMode::WorldSpace, wb = b->renderMode == RenderMode::WorldSpace;
+        if (wa != wb) return wb;
+        return a->sortingOrder > b->sortingOrder;
+    });
+    std::vector<Graphic*> graphics;
+    for (Canvas* c : canvases) {
+        graphics.clear();
+        CollectGraphics(c->gameObject(), true, graphics);
+        for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+            Graphic* g = *it;
+            if (!g->raycastTarget || !g->isActiveAndEnabled() || !BlocksRaycasts(g)) continue;
+            if (g->Raycast(screenPoint)) return g;
+        }
+    }
+    return nullptr;
+}
+
+bool EventSystem::IsPointerOverGameObject(int fingerId) const {
+    for (const Touch& t : Input::touches())
+        if ((fingerId < 0 || t.fingerId == fingerId) && RaycastAll(t.position)) return true;
+    return false;
+}
+
+void EventSystem::Process() {
+    for (const Touch& t : Input::touches()) {
+        switch (t.phase) {
+        case TouchPhase::Began: {
+            std::erase_if(_presses, [&](const Press& p) { return p.fingerId == t.fingerId; });
+            Graphic* g = RaycastAll(t.position);
+            Selectable* s = g ? HandlerOf(g) : nullptr;
+            if (s && s->IsInteractable()) {
+                s->OnPointerDown();
+                _presses.push_back({t.fingerId, s});
+            }
+            break;
+        }
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled: {
+            auto it = std::find_if(_presses.begin(), _presses.end(),
+                                   [&](const Press& p) { return p.fingerId == t.fingerId; });
+            if (it == _presses.end()) break;
+            Selectable* s = it->target;
+            _presses.erase(it);
+            s->OnPointerUp();
+            if (t.phase == TouchPhase::Canceled || !s->isActiveAndEnabled() || !s->IsInteractable()) break;
+            Graphic* g = RaycastAll(t.position);
+            if (g && HandlerOf(g) == s) s->OnPointerClick();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void EventSystem::Forget(const Component* c) {
+    std::erase_if(_presses, [c](const Press& p) { return static_cast<const Component*>(p.target) == c; });
+}

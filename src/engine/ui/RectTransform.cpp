@@ -1,0 +1,140 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+namespace {
+Canvas* RootCanvasOn(const GameObject* o) {
+    Canvas* c = o->GetComponent<Canvas>();
+    return c && c->isRootCanvas() ? c : nullptr;
+}
+} // namespace
+
+void RectTransform::Awake() { Sync(); }
+
+RectTransform* RectTransform::parentRect() const {
+    GameObject* p = gameObject()->parent();
+    return p ? p->GetComponent<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::canvas() const { return GetComponentInParent<Canvas>(true); }
+
+Rect RectTransform::rect() const {
+    Vector2 size = sizeDelta;
+    if (Canvas* root = RootCanvasOn(gameObject())) {
+        root->SyncRoot();
+        size = sizeDelta;
+    } else if (RectTransform* p = parentRect()) {
+        Rect pr = p->rect();
+        size += Vector2{(anchorMax.x - anchorMin.x) * pr.width, (anchorMax.y - anchorMin.y) * pr.height};
+    }
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+void RectTransform::Sync() const {
+    auto* self = const_cast<RectTransform*>(this);
+    if (Canvas* root = RootCanvasOn(gameObject())) {
+        root->SyncRoot();
+        return;
+    }
+    RectTransform* p = parentRect();
+    if (!p) return;
+    p->Sync();
+    Transform& t = self->transform();
+    Vector3 lp = t.localPosition();
+    // Someone moved the transform itself (an animation, game code): that is a move of the rectangle.
+    if (_hasWritten && (lp.x != _written.x || lp.y != _written.y))
+        self->anchoredPosition += Vector2{lp.x - _written.x, lp.y - _written.y};
+    Rect pr = p->rect();
+    Vector2 aMin{pr.x + anchorMin.x * pr.width, pr.y + anchorMin.y * pr.height};
+    Vector2 aMax{pr.x + anchorMax.x * pr.width, pr.y + anchorMax.y * pr.height};
+    Vector2 ref{aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y};
+    Vector2 pos = ref + anchoredPosition;
+    if (lp.x != pos.x || lp.y != pos.y) t.SetLocalPosition({pos.x, pos.y, lp.z});
+    _written = pos;
+    _hasWritten = true;
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+    Rect r = rect();
+    return {Vector3{r.xMin(), r.yMin(), 0}, Vector3{r.xMin(), r.yMax(), 0}, Vector3{r.xMax(), r.yMax(), 0},
+            Vector3{r.xMax(), r.yMin(), 0}};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    Sync();
+    auto c = GetLocalCorners();
+    Transform::Matrix m = transform().WorldMatrix();
+    for (auto& v : c)
+        v = m.Apply(v);
+    return c;
+}
+
+void RectTransform::GetWorldCorners(Vector3 out[4]) const {
+    auto c = GetWorldCorners();
+    std::copy(c.begin(), c.end(), out);
+}
+
+std::array<Vector3, 4> RectTransform::GetScreenCorners() const {
+    auto c = GetWorldCorners();
+    Canvas* cv = canvas();
+    Canvas* root = cv ? cv->rootCanvas() : nullptr;
+    if (root && root->renderMode == RenderMode::WorldSpace) {
+        if (Camera* cam = Camera::main())
+            for (auto& v : c)
+                v = cam->WorldToScreenPoint(v);
+    }
+    return c;
+}
+
+Rect RectTransform::screenRect() const {
+    auto c = GetScreenCorners();
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (auto& v : c) {
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    return Rect::MinMax(x0, y0, x1, y1);
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 p) const {
+    auto c = GetScreenCorners();
+    float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    if (x1 - x0 <= 0 || y1 - y0 <= 0 || p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1) return false;
+    // Inside the (possibly rotated) quad: on the same side of all four edges.
+    bool pos = false, neg = false;
+    for (int i = 0; i < 4; ++i) {
+        Vector2 a = c[i], b = c[(i + 1) % 4];
+        float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        if (cross > 1e-4f) pos = true;
+        if (cross < -1e-4f) neg = true;
+    }
+    return !(pos && neg);
+}
+
+void RectTransform::Stretch() {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    sizeDelta = {0, 0};
+    anchoredPosition = {0, 0};
+    Sync();
+}
+
+void RectTransform::AnchorAt(Vector2 point) {
+    anchorMin = anchorMax = pivot = point;
+    Sync();
+}
+
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition - Vector2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y};
+}
+
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition + Vector2{sizeDelta.x * (1 - pivot.x), sizeDelta.y * (1 - pivot.y)};
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+
+class Graphic;
+class RectTransform;
+
+// A control that reacts to touches: it can be made non-interactable (directly or by a canvas group)
+// and shows a pressed look by tinting its target graphic while a finger holds it.
+class Selectable : public Behaviour {
+  public:
+    Selectable() = default;
+    // A copy (Instantiate) is not held by the finger that holds the original.
+    Selectable(const Selectable& o)
+        : Behaviour(o), interactable(o.interactable), targetGraphic(o.targetGraphic),
+          normalColor(o.normalColor), pressedColor(o.pressedColor), disabledColor(o.disabledColor) {}
+
+    bool interactable = true;
+    Graphic* targetGraphic = nullptr; // the Graphic on its own object when left unset
+    Color normalColor = Color::white();
+    Color pressedColor = Color(0.78f, 0.78f, 0.78f, 1);
+    Color disabledColor = Color(0.78f, 0.78f, 0.78f, 0.5f);
+
+    void SetInteractable(bool value) { interactable = value; }
+    // Its own flag and every canvas group above it.
+    bool IsInteractable() const;
+    bool isPressed() const { return _pressed; }
+    RectTransform* rectTransform() const;
+
+    // Called by the event system.
+    virtual void OnPointerDown();
+    virtual void OnPointerUp();
+    virtual void OnPointerClick() {}
+
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+    void RemapReferences(const CloneMap& map) override;
+
+  protected:
+    void UpdateTint();
+
+  private:
+    bool _pressed = false;
+};

@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/core/EngineSystem.h"
+
+// Keeps the screen layout current and lets the event system handle the frame's touches, in the
+// input step of the frame. Canvases and event systems add it to their world.
+class UISystem : public EngineSystem {
+  public:
+    void OnInput() override;
+    void OnRender() override;
+    void OnComponentRemoved(Component* c) override;
+};

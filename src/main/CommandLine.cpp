@@ -1,0 +1,144 @@
+#include "main/CommandLine.h"
+
+#include "engine/time/DateTime.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <ostream>
+
+#ifndef SMASHWALL_VERSION
+#define SMASHWALL_VERSION "0.1.0"
+#endif
+
+namespace {
+constexpr int MaxScreenSide = 8192;
+constexpr int MinScreenSide = 16;
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    size_t x = text.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+    auto num = [](std::string_view s, int& out) {
+        if (s.empty() || s.size() > 5) return false;
+        for (char c : s)
+            if (c < '0' || c > '9') return false;
+        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return ec == std::errc() && p == s.data() + s.size();
+    };
+    std::string_view all(text);
+    return num(all.substr(0, x), w) && num(all.substr(x + 1), h);
+}
+
+// CLI11 turns text with a leading '-' into an option name; an offset such as -05:00 is a value.
+std::vector<std::string> Arguments(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--utc-offset" && i + 1 < argc) {
+            args.push_back("--utc-offset=" + std::string(argv[++i]));
+            continue;
+        }
+        args.push_back(a);
+    }
+    return args;
+}
+} // namespace
+
+std::string CommandLine::Version() { return std::string("smashwall ") + SMASHWALL_VERSION; }
+
+CommandLine::Result CommandLine::Parse(int argc, const char* const* argv,
+                                       const std::vector<std::string>& scenes, Options& o, std::ostream& out,
+                                       std::ostream& err) {
+    CLI::App app{"Smashwall: a one-tap arcade game. Tap to serve and jump; smash the wall.", "smashwall"};
+    app.set_version_flag("--version", Version(), "Print the version and exit");
+    app.get_formatter()->column_width(34);
+
+    app.add_option("--scene", o.scene, "Scene to start in")->check(CLI::IsMember(scenes))->type_name("NAME");
+    app.add_option(
+           "--data-dir", o.dataDir,
+           "Directory of settings.sqlite3 (default $XDG_DATA_HOME/smashwall or ~/.local/share/smashwall)")
+        ->type_name("DIR");
+    app.add_flag("--headless", o.headless,
+                 "Run without a window or sound, on simulated time (1/60 s frames)");
+    app.add_flag("--bot", o.bot, "Let the built-in bot play");
+    app.add_option("--games", o.games, "Stop after N games")->check(CLI::Range(1, 1000000))->type_name("N");
+    app.add_option("--frames", o.frames, "Stop after N frames")
+        ->check(CLI::Range(1L, 1000000000L))
+        ->type_name("N");
+    uint32_t seed = 0;
+    auto* seedOpt = app.add_option("--seed", seed, "Seed of the random generator, to replay a run")
+                        ->check(CLI::Range(0u, std::numeric_limits<uint32_t>::max()))
+                        ->type_name("N");
+    app.add_option("--now", o.now, "Start the device clock at this local date-time")
+        ->type_name("YYYY-MM-DDTHH:MM:SS")
+        ->check(CLI::Validator(
+            [](std::string& v) {
+                std::string e;
+                return DateTime::ParseIso(v, DateTimeKind::Local, &e) ? std::string() : e;
+            },
+            "", "date-time"));
+    std::string offset;
+    auto* offsetOpt = app.add_option("--utc-offset", offset, "The device's time zone, e.g. +02:00 or -05:30")
+                          ->type_name("+HH:MM")
+                          ->check(CLI::Validator(
+                              [](std::string& v) {
+                                  std::string e;
+                                  return DateTime::ParseUtcOffset(v, &e) ? std::string() : e;
+                              },
+                              "", "offset"));
+    app.add_option("--screenshot", o.screenshot,
+                   "Write what the screen shows after the last frame to a PNG file")
+        ->type_name("FILE.png")
+        ->check(CLI::Validator(
+            [](std::string& v) {
+                bool png = v.size() > 4 && (v.compare(v.size() - 4, 4, ".png") == 0 ||
+                                            v.compare(v.size() - 4, 4, ".PNG") == 0);
+                return png ? std::string() : std::string("the screenshot must be a .png file");
+            },
+            "", "png"));
+    std::string size;
+    auto* sizeOpt =
+        app.add_option("--size", size, "Screen size the game sees, in pixels (default 1080x1920)")
+            ->type_name("WxH")
+            ->check(CLI::Validator(
+                [](std::string& v) {
+                    int w = 0, h = 0;
+                    if (!ParseSize(v, w, h)) return std::string("expected WIDTHxHEIGHT, e.g. 720x1280");
+                    if (w < MinScreenSide || h < MinScreenSide || w > MaxScreenSide || h > MaxScreenSide)
+                        return "each side must be " + std::to_string(MinScreenSide) + " to " +
+                               std::to_string(MaxScreenSide) + " pixels";
+                    return std::string();
+                },
+                "", "size"));
+    app.add_option("--log", o.logFile, "Also write the log to FILE")->type_name("FILE");
+    app.add_flag("--mute", o.mute, "No sound");
+    app.add_flag("--dump-settings", o.dumpSettings,
+                 "Print the stored settings (key, type, value per line, sorted) and exit");
+
+    std::vector<std::string> args = Arguments(argc, argv);
+    std::reverse(args.begin(), args.end()); // CLI11 takes the arguments back to front
+    try {
+        app.parse(args);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return {true, 0};
+    } catch (const CLI::CallForVersion&) {
+        out << Version() << "\n";
+        return {true, 0};
+    } catch (const CLI::ParseError& e) {
+        err << "smashwall: " << e.what() << "\n"
+            << "Run with --help for more information.\n";
+        return {true, BadArguments};
+    }
+    if (*seedOpt) o.seed = seed;
+    if (*offsetOpt) o.utcOffsetMinutes = DateTime::ParseUtcOffset(offset);
+    if (*sizeOpt) ParseSize(size, o.width, o.height);
+    if (o.headless && o.games > 0 && !o.bot) {
+        err << "smashwall: --games in a headless run needs --bot (nobody else can play there)\n"
+            << "Run with --help for more information.\n";
+        return {true, BadArguments};
+    }
+    return {};
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the command line asked for, checked.
+struct Options {
+    std::string scene;   // empty: the game's first scene
+    std::string dataDir; // empty: the default data directory
+    bool headless = false;
+    bool bot = false;
+    int games = 0;   // 0: not limited by games
+    long frames = 0; // 0: not limited by frames
+    std::optional<uint32_t> seed;
+    std::string now;                     // "YYYY-MM-DDTHH:MM:SS" or empty
+    std::optional<int> utcOffsetMinutes; // from "+HH:MM"
+    std::string screenshot;              // PNG path or empty
+    int width = 1080;
+    int height = 1920;
+    std::string logFile;
+    bool mute = false;
+    bool dumpSettings = false;
+};

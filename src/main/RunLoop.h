@@ -1,0 +1,28 @@
+#pragma once
+#include "main/Options.h"
+#include "main/RunSummary.h"
+
+#include <functional>
+
+class World;
+
+// The frame loops of the executable. Both run until Application::Quit, the frame limit (--frames) or
+// the game limit (--games, counted in the summary); then they take the screenshot if one was asked for.
+class RunLoop {
+  public:
+    static constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
+
+    // Called before each frame's World::Frame (a bot feeds its input here).
+    std::function<void(World&, RunSummary&)> beforeFrame;
+    // Called after each frame.
+    std::function<void(World&, RunSummary&)> afterFrame;
+
+    // No window, no sound device: frames of 1/60 s of simulated time as fast as the CPU allows;
+    // nothing is drawn except the last frame when a screenshot is asked for. Returns the exit code.
+    int RunHeadless(World& world, const Options& options, RunSummary& summary);
+    // A window at the frame-rate target (60 unless Application::targetFrameRate says otherwise).
+    int RunWindow(World& world, const Options& options, RunSummary& summary);
+
+    // Whether the limits of the options are reached.
+    static bool Done(const Options& options, const RunSummary& summary);
+};

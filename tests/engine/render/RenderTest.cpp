@@ -1,0 +1,247 @@
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "support/TestWorld.h"
+
+#include <SDL2/SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+// A 100 x 200 screen; the camera shows 10 px per world unit, world (0,0) at pixel (50, 100).
+class RenderTest : public TestWorld {
+  protected:
+    void SetUp() override {
+        Screen::SetSize(100, 200);
+        GameObject* o = world->CreateObject("Main Camera");
+        o->tag = "MainCamera";
+        o->transform.SetLocalPosition({0, 0, -10});
+        camera = o->AddComponent<Camera>();
+        camera->orthographicSize = 10;
+        camera->backgroundColor = Color(0, 0, 1);
+        renderer = Renderer::CreateOffscreen(100, 200);
+        ASSERT_NE(renderer, nullptr);
+    }
+
+    // A square sprite of one colour, 1 x 1 world unit.
+    static const Sprite* Square(const std::string& name, Color c) {
+        return Sprite::Create(name, SpriteRecipe(10, 10).Rect(0, 0, 10, 10, c), 10);
+    }
+    SpriteRenderer* Place(const std::string& name, const Sprite* s, Vector3 pos, Vector3 scale = {4, 4, 1}) {
+        GameObject* o = world->CreateObject(name);
+        o->transform.SetLocalPosition(pos);
+        o->transform.SetLocalScale(scale);
+        return o->AddComponent<SpriteRenderer>(s);
+    }
+    // The picture's pixel at a world point.
+    Color At(Vector2 worldPoint) {
+        renderer->Draw(*world);
+        Vector3 s = camera->WorldToScreenPoint(worldPoint);
+        return renderer->PixelAt(int(s.x), Screen::height() - 1 - int(s.y));
+    }
+
+    Camera* camera = nullptr;
+    std::unique_ptr<Renderer> renderer;
+};
+
+MATCHER_P3(IsRgb, r, g, b, "") {
+    auto near = [](float a, float e) { return std::abs(a - e) <= 2.5f / 255.0f; };
+    *result_listener << "rgb(" << arg.r * 255 << ", " << arg.g * 255 << ", " << arg.b * 255 << ")";
+    return near(arg.r, r) && near(arg.g, g) && near(arg.b, b);
+}
+} // namespace
+
+TEST_F(RenderTest, SpriteColourTintAndBackground) {
+    Place("white", Square("rt_white", Color::white()), {0, 0, 0})->color = Color(1, 1, 0);
+    EXPECT_THAT(At({0, 0}), IsRgb(1, 1, 0));
+    EXPECT_THAT(At({3, 0}), IsRgb(0, 0, 1)); // outside the 4 x 4 square
+}
+
+TEST_F(RenderTest, GreyMaterialRendersGreyAndRedMaterialRed) {
+    SpriteRenderer* r = Place("s", Square("rt_orange", Color(1, 0.5f, 0)), {0, 0, 0});
+    r->material = Material::GreyScale();
+    Color grey = At({0, 0});
+    EXPECT_NEAR(grey.r, grey.g, 1.5f / 255);
+    EXPECT_NEAR(grey.g, grey.b, 1.5f / 255);
+    EXPECT_NEAR(grey.r, 0.299f + 0.587f * 0.5f, 2.0f / 255);
+    r->material = Material::RedScale();
+    Color red = At({0, 0});
+    EXPECT_GT(red.r, 0.5f);
+    EXPECT_LT(red.g, 0.3f);
+    EXPECT_NEAR(red.g, red.b, 1.5f / 255);
+    r->material = Material::SpritesDefault();
+    EXPECT_THAT(At({0, 0}), IsRgb(1, 0.5f, 0));
+}
+
+TEST_F(RenderTest, HalfAlphaBlendsWithWhatIsBehind) {
+    Place("back", Square("rt_white2", Color::white()), {0, 0, 1});
+    SpriteRenderer* front = Place("front", Square("rt_red", Color::red()), {0, 0, 0}, {2, 2, 1});
+    front->color.a = 0.5f;
+    EXPECT_THAT(At({0, 0}), IsRgb(1, 0.5f, 0.5f)); // red over white
+    EXPECT_THAT(At({1.5f, 0}), IsRgb(1, 1, 1));    // white alone
+    front->transform().SetLocalPosition({0, 3, 0});
+    EXPECT_THAT(At({0, 3}), IsRgb(0.5f, 0, 0.5f)); // red over the blue background
+    front->color.a = 0;
+    EXPECT_THAT(At({0, 3}), IsRgb(0, 0, 1));
+}
+
+TEST_F(RenderTest, LayerLeftOutOfTheCullingMaskIsNotDrawn) {
+    SpriteRenderer* r = Place("s", Square("rt_green", Color::green()), {0, 0, 0});
+    r->gameObject()->layer = 9;
+    EXPECT_THAT(At({0, 0}), IsRgb(0, 1, 0));
+    camera->cullingMask = ~(1 << 9);
+    EXPECT_THAT(At({0, 0}), IsRgb(0, 0, 1));
+    camera->cullingMask = 1 << 9;
+    EXPECT_THAT(At({0, 0}), IsRgb(0, 1, 0));
+}
+
+TEST_F(RenderTest, DrawingOrderBySortingLayerOrderThenDepth) {
+    const Sprite* red = Square("rt_red2", Color::red());
+    const Sprite* green = Square("rt_green2", Color::green());
+    SpriteRenderer* a = Place("a", red, {0, 0, 0});
+    SpriteRenderer* b = Place("b", green, {0, 0, 0});
+    EXPECT_THAT(At({0, 0}), IsRgb(0, 1, 0)); // same everything: the later one on top
+    a->sortingOrder = 1;
+    EXPECT_THAT(At({0, 0}), IsRgb(1, 0, 0));
+    b->sortingLayer = SortingLayer::Foreground;
+    EXPECT_THAT(At({0, 0}), IsRgb(0, 1, 0));
+    b->sortingLayer = SortingLayer::Default;
+    b->sortingOrder = 1;
+    a->transform().SetLocalPosition({0, 0, 2}); // farther away: behind
+    EXPECT_THAT(At({0, 0}), IsRgb(0, 1, 0));
+    a->transform().SetLocalPosition({0, 0, -2});
+    EXPECT_THAT(At({0, 0}), IsRgb(1, 0, 0));
+    a->gameObject()->SetActive(false);
+    EXPECT_THAT(At({0, 0}), IsRgb(0, 1, 0));
+}
+
+TEST_F(RenderTest, FlipsAndCameraTurnMirrorThePicture) {
+    const Sprite* halves = Sprite::Create(
+        "rt_halves", SpriteRecipe(10, 10).Rect(0, 0, 5, 10, Color::red()).Rect(5, 0, 5, 10, Color::green()),
+        10);
+    SpriteRenderer* r = Place("s", halves, {0, 0, 0});
+    EXPECT_THAT(At({-1, 0}), IsRgb(1, 0, 0));
+    EXPECT_THAT(At({1, 0}), IsRgb(0, 1, 0));
+    r->flipX = true;
+    EXPECT_THAT(At({-1, 0}), IsRgb(0, 1, 0));
+    r->flipX = false;
+    // Upside down, the left half of the sprite shows on the right of the screen.
+    camera->transform().SetLocalEulerAngles({0, 0, 180});
+    renderer->Draw(*world);
+    EXPECT_THAT(renderer->PixelAt(60, 100), IsRgb(1, 0, 0));
+    EXPECT_THAT(renderer->PixelAt(40, 100), IsRgb(0, 1, 0));
+}
+
+TEST_F(RenderTest, RotatedSpriteIsDrawnTurned) {
+    const Sprite* bar = Square("rt_bar", Color::white());
+    SpriteRenderer* r = Place("bar", bar, {0, 0, 0}, {8, 1, 1});
+    EXPECT_THAT(At({3, 0}), IsRgb(1, 1, 1));
+    EXPECT_THAT(At({0, 3}), IsRgb(0, 0, 1));
+    r->transform().SetLocalEulerAngles({0, 0, 90});
+    EXPECT_THAT(At({3, 0}), IsRgb(0, 0, 1));
+    EXPECT_THAT(At({0, 3}), IsRgb(1, 1, 1));
+}
+
+TEST_F(RenderTest, PerspectiveCueDrawsFartherSpritesSmaller) {
+    Place("s", Square("rt_depth", Color::white()), {0, 0, 0}); // 4 x 4 units
+    camera->perspectiveCue = true;
+    camera->cueDistance = 10;
+    EXPECT_THAT(At({1.5f, 0}), IsRgb(1, 1, 1));
+    SpriteRenderer* far = SpriteRenderer::enabledRenderers().front();
+    far->transform().SetLocalPosition({0, 0, 10}); // twice as far: 2 x 2
+    renderer->Draw(*world);
+    EXPECT_THAT(renderer->PixelAt(50 + 15, 100), IsRgb(0, 0, 1));
+    EXPECT_THAT(renderer->PixelAt(50 + 8, 100), IsRgb(1, 1, 1));
+}
+
+TEST_F(RenderTest, SpriteTexturesAreMadeOncePerMaterial) {
+    const Sprite* s = Square("rt_once", Color::white());
+    SpriteRenderer* a = Place("a", s, {-2, 0, 0});
+    Place("b", s, {2, 0, 0});
+    renderer->Draw(*world);
+    renderer->Draw(*world);
+    EXPECT_EQ(renderer->spriteUploads(), 1);
+    a->material = Material::GreyScale();
+    renderer->Draw(*world);
+    renderer->Draw(*world);
+    EXPECT_EQ(renderer->spriteUploads(), 2);
+}
+
+TEST_F(RenderTest, CanvasDrawsOverTheWorld) {
+    Place("s", Square("rt_red3", Color::red()), {0, 0, 0}, {10, 20, 1});
+    Canvas* canvas = UiFactory::CreateCanvas(*world, "Canvas", {100, 200}, 0);
+    Image* img =
+        UiFactory::CreateImage("Panel", canvas->gameObject(), {0, 0}, {20, 20}, nullptr, Color::green());
+    renderer->Draw(*world);
+    EXPECT_THAT(renderer->PixelAt(50, 100), IsRgb(0, 1, 0));
+    EXPECT_THAT(renderer->PixelAt(50, 80), IsRgb(1, 0, 0));
+    img->SetEnabled(false);
+    renderer->Draw(*world);
+    EXPECT_THAT(renderer->PixelAt(50, 100), IsRgb(1, 0, 0));
+}
+
+TEST_F(RenderTest, RenderSystemDrawsOnlyWhenAskedTo) {
+    Place("s", Square("rt_green3", Color::green()), {0, 0, 0});
+    auto* system = world->GetOrAddSystem<RenderSystem>();
+    system->SetTarget(renderer.get());
+    system->SetDrawing(false);
+    Frames(3);
+    EXPECT_EQ(renderer->drawCount(), 0);
+    system->SetDrawing(true);
+    Frames(1);
+    EXPECT_EQ(renderer->drawCount(), 1);
+    EXPECT_THAT(renderer->PixelAt(50, 100), IsRgb(0, 1, 0));
+    system->SetTarget(nullptr);
+}
+
+TEST_F(RenderTest, HeadlessScreenshotHasTheSceneColoursAtKnownPixels) {
+    // A small scene: blue sky, a red square left of centre, a yellow one right, a green bar on an overlay.
+    Place("red", Square("rt_shot_red", Color::red()), {-2.5f, 0, 0});
+    Place("yellow", Square("rt_shot_yellow", Color(1, 1, 0)), {2.5f, 0, 0});
+    Canvas* canvas = UiFactory::CreateCanvas(*world, "Canvas", {100, 200}, 0);
+    Image* bar =
+        UiFactory::CreateImage("Bar", canvas->gameObject(), {0, 0}, {100, 20}, nullptr, Color::green());
+    bar->rectTransform()->AnchorAt({0.5f, 0});
+    auto* system = world->GetOrAddSystem<RenderSystem>();
+    system->SetTarget(renderer.get());
+    Frames(2);
+    system->SetTarget(nullptr);
+
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("smashwall_render_test_shot_" + std::to_string(getpid()) + ".png"))
+                           .string();
+    std::filesystem::remove(path);
+    ASSERT_TRUE(renderer->SavePNG(path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 100);
+    EXPECT_EQ(png->h, 200);
+    auto pixel = [&](int x, int y) {
+        const Uint8* p = static_cast<const Uint8*>(png->pixels) + y * png->pitch + x * 4;
+        return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
+    };
+    EXPECT_THAT(pixel(25, 100), IsRgb(1, 0, 0)); // world (-2.5, 0)
+    EXPECT_THAT(pixel(75, 100), IsRgb(1, 1, 0)); // world (2.5, 0)
+    EXPECT_THAT(pixel(50, 100), IsRgb(0, 0, 1)); // between them: sky
+    EXPECT_THAT(pixel(50, 5), IsRgb(0, 0, 1));   // top
+    EXPECT_THAT(pixel(50, 195), IsRgb(0, 1, 0)); // the bar along the bottom
+    EXPECT_FLOAT_EQ(pixel(0, 0).a, 1.0f);
+    SDL_FreeSurface(png);
+    std::filesystem::remove(path);
+}

@@ -1,0 +1,206 @@
+#include "engine/ui/EventSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiFactory.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// A 1080 x 1920 screen with a canvas, an event system and a 200 x 100 button at the centre.
+class EventSystemTest : public TestWorld {
+  protected:
+    void SetUp() override {
+        Screen::SetSize(1080, 1920);
+        canvas = UiFactory::CreateCanvas(*world, "Canvas", {1080, 1920}, 0);
+        UiFactory::CreateEventSystem(*world);
+        button = UiFactory::CreateButton("Button", canvas->gameObject(), {0, 0}, {200, 100}, nullptr,
+                                         Color::white(), "OK");
+        button->onClick.Subscribe([this] { ++clicks; });
+    }
+    // A finger that goes down at `down` and lifts at `up` a few frames later.
+    void Touch(Vector2 down, Vector2 up, int finger = 0) {
+        Input::FingerDown(finger, down);
+        Frames(1);
+        if (up.x != down.x || up.y != down.y) Input::FingerMove(finger, up);
+        Frames(1);
+        Input::FingerUp(finger, up);
+        Frames(1);
+    }
+    static constexpr Vector2 Centre{540, 960};
+    static constexpr Vector2 Outside{540, 1200};
+
+    Canvas* canvas = nullptr;
+    Button* button = nullptr;
+    int clicks = 0;
+};
+} // namespace
+
+TEST_F(EventSystemTest, TouchThatBeginsOnAButtonClicksIt) {
+    Touch(Centre, Centre);
+    EXPECT_EQ(clicks, 1);
+    Touch(Outside, Outside);
+    EXPECT_EQ(clicks, 1);
+    // A tap within one frame still clicks: down and up are seen in consecutive frames.
+    Input::Tap({600, 990});
+    Frames(2);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(EventSystemTest, ClickOnlyWhenTheTouchEndsOverTheButtonItBeganOn) {
+    Touch(Centre, Outside); // dragged off
+    EXPECT_EQ(clicks, 0);
+    Touch(Outside, Centre); // began elsewhere
+    EXPECT_EQ(clicks, 0);
+    Input::FingerDown(0, Centre);
+    Frames(1);
+    Input::FingerCancel(0);
+    Frames(2);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(EventSystemTest, PressedLookWhileHeld) {
+    auto* img = button->GetComponent<Image>();
+    Frames(1);
+    EXPECT_EQ(img->tint(), button->normalColor);
+    Input::FingerDown(0, Centre);
+    Frames(1);
+    EXPECT_TRUE(button->isPressed());
+    EXPECT_EQ(img->tint(), button->pressedColor);
+    Input::FingerUp(0, Centre);
+    Frames(1);
+    EXPECT_FALSE(button->isPressed());
+    EXPECT_EQ(img->tint(), button->normalColor);
+}
+
+TEST_F(EventSystemTest, ElementThatRefusesHitTestsLetsTheTouchReachTheButtonBelow) {
+    Image* cover = UiFactory::CreateImage("Cover", canvas->gameObject(), {0, 0}, {400, 400}, nullptr,
+                                          Color(0, 0, 0, 0.5f));
+    Touch(Centre, Centre);
+    EXPECT_EQ(clicks, 0); // the cover is on top and takes the touch
+    cover->raycastTarget = false;
+    Touch(Centre, Centre);
+    EXPECT_EQ(clicks, 1);
+    // The button's own label never takes hit tests: a touch on the text clicks the button.
+    EXPECT_EQ(EventSystem::RaycastAll(Centre), button->GetComponent<Image>());
+}
+
+TEST_F(EventSystemTest, NonInteractableButtonIgnoresTouches) {
+    button->interactable = false;
+    Touch(Centre, Centre);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(button->isPressed());
+    Frames(1);
+    EXPECT_EQ(button->GetComponent<Image>()->tint(), button->disabledColor);
+    button->Press();
+    EXPECT_EQ(clicks, 0);
+    button->interactable = true;
+    button->Press();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, CanvasGroupsControlInteractionAndHitTests) {
+    GameObject* panel =
+        UiFactory::CreateRect("Panel", canvas->gameObject(), {0, 0}, {1080, 1920})->gameObject();
+    button->gameObject()->SetParent(panel, false);
+    auto* group = panel->AddComponent<CanvasGroup>();
+    group->interactable = false;
+    Touch(Centre, Centre);
+    EXPECT_EQ(clicks, 0);
+    group->interactable = true;
+    Touch(Centre, Centre);
+    EXPECT_EQ(clicks, 1);
+
+    // A covering image under a group that does not block lets touches through.
+    GameObject* overlay =
+        UiFactory::CreateRect("Overlay", canvas->gameObject(), {0, 0}, {1080, 1920})->gameObject();
+    UiFactory::CreateImage("Shade", overlay, {0, 0}, {1080, 1920}, nullptr, Color(0, 0, 0, 0.5f));
+    Touch(Centre, Centre);
+    EXPECT_EQ(clicks, 1);
+    overlay->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    Touch(Centre, Centre);
+    EXPECT_EQ(clicks, 2);
+    overlay->SetActive(false);
+    group->alpha = 0.5f;
+    EXPECT_FLOAT_EQ(button->GetComponent<Image>()->drawColor().a, 0.5f);
+}
+
+TEST_F(EventSystemTest, NoEventSystemNoClicks) {
+    EventSystem::current()->SetEnabled(false);
+    Touch(Centre, Centre);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(EventSystem::current(), nullptr);
+}
+
+TEST_F(EventSystemTest, InactiveButtonDoesNotTakeTouches) {
+    button->gameObject()->SetActive(false);
+    Touch(Centre, Centre);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(EventSystem::RaycastAll(Centre), nullptr);
+}
+
+TEST_F(EventSystemTest, ButtonDestroyedWhileHeldIsForgotten) {
+    Input::FingerDown(0, Centre);
+    Frames(1);
+    world->Destroy(button->gameObject());
+    Frames(1);
+    Input::FingerUp(0, Centre);
+    Frames(1); // nothing to click, nothing dangling
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(EventSystemTest, ToggleFlipsAndReportsItsValue) {
+    Toggle* toggle =
+        UiFactory::CreateToggle("Sound", canvas->gameObject(), {0, -400}, {100, 100}, nullptr, nullptr, true);
+    std::vector<bool> changes;
+    toggle->onValueChanged.Subscribe([&](bool on) { changes.push_back(on); });
+    Vector2 at{540, 560};
+    Touch(at, at);
+    EXPECT_FALSE(toggle->isOn());
+    Frames(1);
+    EXPECT_EQ(toggle->graphic->tint().a, 0.0f);
+    Touch(at, at);
+    EXPECT_TRUE(toggle->isOn());
+    toggle->SetIsOn(true); // no change, no report
+    toggle->SetIsOnWithoutNotify(false);
+    EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(EventSystemTest, TopMostCanvasTakesTheTouch) {
+    Canvas* top = UiFactory::CreateCanvas(*world, "Top", {1080, 1920}, 0, 10);
+    auto* other =
+        UiFactory::CreateButton("Other", top->gameObject(), {0, 0}, {100, 100}, nullptr, Color::white());
+    int otherClicks = 0;
+    other->onClick.Subscribe([&] { ++otherClicks; });
+    Touch(Centre, Centre);
+    EXPECT_EQ(otherClicks, 1);
+    EXPECT_EQ(clicks, 0);
+    top->sortingOrder = -1;
+    Touch(Centre, Centre);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, ClonedButtonPointsAtItsOwnImage) {
+    GameObject* copy = world->Instantiate(button->gameObject(), canvas->gameObject());
+    auto* b2 = copy->GetComponent<Button>();
+    b2->rectTransform()->SetAnchoredPosition({0, -500});
+    EXPECT_EQ(b2->targetGraphic, copy->GetComponent<Image>());
+    int copyClicks = 0;
+    b2->onClick.Subscribe([&] { ++copyClicks; });
+    Input::FingerDown(0, {540, 460});
+    Frames(1);
+    EXPECT_EQ(copy->GetComponent<Image>()->tint(), b2->pressedColor);
+    EXPECT_EQ(button->GetComponent<Image>()->tint(), button->normalColor);
+    Input::FingerUp(0, {540, 460});
+    Frames(1);
+    EXPECT_EQ(copyClicks, 1);
+    EXPECT_EQ(clicks, 0);
+}
