@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/animation/AnimationProperty.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
@@ -16,6 +17,21 @@ StaticReset::Entry g_reset([] {
     g_renderers.clear();
     g_nextSerial = 1;
 });
+
+// Lets animation clips tint, fade and swap the sprites of renderers.
+struct AnimatedProperties {
+    AnimatedProperties() {
+        AnimationProperties::RegisterColor<SpriteRenderer>(
+            AnimationProperties::SpriteColor, [](const SpriteRenderer& r) { return r.color; },
+            [](SpriteRenderer& r, Color c) { r.color = c; });
+        AnimationProperties::RegisterFloat<SpriteRenderer>(
+            AnimationProperties::SpriteAlpha, [](const SpriteRenderer& r) { return r.color.a; },
+            [](SpriteRenderer& r, float a) { r.color.a = a; });
+        AnimationProperties::RegisterPointer<SpriteRenderer, Sprite>(
+            AnimationProperties::SpriteSprite, [](const SpriteRenderer& r) { return r.sprite; },
+            [](SpriteRenderer& r, const Sprite* s) { r.sprite = s; });
+    }
+} g_animatedProperties;
 } // namespace
 
 const std::vector<SpriteRenderer*>& SpriteRenderer::enabledRenderers() { return g_renderers; }

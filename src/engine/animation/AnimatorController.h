@@ -1,0 +1,120 @@
+#pragma once
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/StateMachineBehaviour.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A state machine per layer, built in code and then shared, unchanged, by every animator that runs it:
+//   auto c = AnimatorController::Make("player");
+//   auto& base = c->AddLayer("Base Layer");
+//   base.AddState("idle", idleClip).AddBehaviour<CanJump>();
+//   base.AddState("jump", jumpClip).AddBehaviour<IsJumping>();
+//   base.AddTransition("idle", "jump").OnTrigger("jump");
+//   base.AddTransition("land", "idle").AtExitTime(1).Duration(0.1f);
+//   base.AddAnyStateTransition("missed").OnTrigger("missed");
+// Add states before the transitions that name them. The first state of a layer is its default state.
+// Triggers named by transitions are declared by themselves; AddTrigger declares others.
+class AnimatorController {
+  public:
+    struct Transition {
+        int from = -1; // -1: from any state
+        int to = -1;
+        std::vector<int> triggers; // all must be set; the transition consumes them
+        bool hasExitTime = false;
+        float exitTime = 1;   // normalized; below 1 it is checked on every pass
+        float duration = 0;   // seconds of cross-fade
+        float offset = 0;     // normalized time the destination starts at
+        bool canTransitionToSelf = true; // any-state transitions only
+
+        Transition& OnTrigger(std::string_view trigger);
+        Transition& AtExitTime(float normalizedTime);
+        Transition& Duration(float seconds);
+        Transition& Offset(float normalizedTime);
+        Transition& CanTransitionToSelf(bool value);
+
+      private:
+        friend class AnimatorController;
+        AnimatorController* _owner = nullptr;
+    };
+
+    struct State {
+        std::string name;
+        int nameHash = 0;
+        int fullPathHash = 0;
+        std::shared_ptr<const AnimationClip> clip; // may be empty: a state of one second that sets nothing
+        float speed = 1;
+        bool loop = false;
+        std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours; // prototypes
+
+        State& Speed(float s);
+        State& Loop(bool value);
+        State& AddBehaviour(std::unique_ptr<StateMachineBehaviour> prototype);
+        template <class B, class... A> State& AddBehaviour(A&&... args) {
+            return AddBehaviour(std::make_unique<B>(std::forward<A>(args)...));
+        }
+        float length() const; // one pass at speed 1
+    };
+
+    struct Layer {
+        std::string name;
+        float weight = 1;
+        int defaultState = 0;
+        std::deque<State> states;
+        std::deque<Transition> transitions; // from states, in the order added
+        std::deque<Transition> anyState;    // checked before a state's own transitions
+
+        State& AddState(std::string name, std::shared_ptr<const AnimationClip> clip = nullptr);
+        Layer& SetDefaultState(std::string_view name);
+        Layer& Weight(float w);
+        Transition& AddTransition(std::string_view from, std::string_view to);
+        Transition& AddAnyStateTransition(std::string_view to);
+        int FindState(int hash) const; // index, or -1
+
+      private:
+        friend class AnimatorController;
+        AnimatorController* _owner = nullptr;
+        Transition _discard; // handed out for a transition naming a missing state
+    };
+
+    explicit AnimatorController(std::string name = "");
+    static std::shared_ptr<AnimatorController> Make(std::string name = "");
+    AnimatorController(const AnimatorController&) = delete;
+    AnimatorController& operator=(const AnimatorController&) = delete;
+
+    const std::string& name() const { return _name; }
+    Layer& AddLayer(std::string name);
+    AnimatorController& AddTrigger(std::string_view name);
+    int layerCount() const { return int(_layers.size()); }
+    const Layer& layer(int index) const { return _layers[size_t(index)]; }
+    Layer& layer(int index) { return _layers[size_t(index)]; }
+    int FindLayer(std::string_view name) const; // -1 when none
+    int TriggerIndex(int hash) const;           // -1 when not declared
+    int triggerCount() const { return int(_triggers.size()); }
+    const std::string& triggerName(int index) const { return _triggerNames[size_t(index)]; }
+
+    // What the clips of all states animate, one entry per (path, property); worked out on first use.
+    struct Binding {
+        std::string path;
+        const struct AnimationProperty* property = nullptr;
+    };
+    const std::vector<Binding>& bindings() const;
+    // For state s of layer l, the binding index of each track of its clip (-1: property unknown).
+    const std::vector<int>& trackBindings(int layer, int state) const;
+    int stateCount() const; // over all layers
+    int StateOffset(int layer) const; // index of the layer's first state in the flat order
+
+  private:
+    void Prepare() const;
+    std::string _name;
+    std::deque<Layer> _layers;
+    std::vector<int> _triggers; // hashes
+    std::vector<std::string> _triggerNames;
+    mutable bool _prepared = false;
+    mutable std::vector<Binding> _bindings;
+    mutable std::vector<std::vector<int>> _trackBindings; // flat state order
+    mutable std::vector<int> _stateOffsets;
+};

@@ -1,0 +1,417 @@
+// Animators: triggers, exit times, state behaviours, Play, speed, clip events, enabling, cloning.
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationProperty.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/StateMachineBehaviour.h"
+#include "support/TestWorld.h"
+
+#include <functional>
+
+using Journal = std::vector<std::string>;
+
+namespace {
+// Notes its callbacks as "<label>.enter", "<label>.update", "<label>.exit".
+class Note : public StateMachineBehaviour {
+    SMASHWALL_STATE_BEHAVIOUR(Note)
+  public:
+    Note(std::string label, Journal* journal) : label(std::move(label)), journal(journal) {}
+    std::string label;
+    Journal* journal;
+    int entered = 0;
+    std::function<void(Animator&)> onEnter;
+    void OnStateEnter(Animator& a, const AnimatorStateInfo&, int) override {
+        ++entered;
+        journal->push_back(label + ".enter");
+        if (onEnter) onEnter(a);
+    }
+    void OnStateUpdate(Animator&, const AnimatorStateInfo&, int) override { journal->push_back(label + ".update"); }
+    void OnStateExit(Animator&, const AnimatorStateInfo&, int) override { journal->push_back(label + ".exit"); }
+};
+
+// Receives clip events by name.
+class Receiver : public Behaviour {
+    SMASHWALL_COMPONENT(Receiver)
+  public:
+    Receiver() {
+        RegisterInvoke("Ping", &Receiver::Ping);
+        RegisterInvoke("Done", &Receiver::Done);
+    }
+    int pings = 0, dones = 0;
+    void Ping() { ++pings; }
+    void Done() { ++dones; }
+};
+
+// A colour on a component of its own, animated through a registered property.
+class Tinted : public Component {
+    SMASHWALL_COMPONENT(Tinted)
+  public:
+    Color color = Color::white();
+};
+
+class Animators : public TestWorld {
+  public:
+    // An object "hero" with a child "arm" and an Animator running `c`.
+    Animator* Make(std::shared_ptr<AnimatorController> c) {
+        Animator* a = nullptr;
+        world->Build([&] {
+            GameObject* hero = world->CreateObject("hero");
+            world->CreateObject("arm", hero);
+            hero->AddComponent<Receiver>();
+            a = hero->AddComponent<Animator>(c);
+        });
+        return a;
+    }
+    GameObject* Arm(Animator* a) { return a->gameObject()->FindChild("arm"); }
+    static std::shared_ptr<AnimationClip> Slide(const char* name, float from, float to, float length = 1,
+                                                bool loop = false) {
+        auto clip = AnimationClip::Make(name, length, loop);
+        clip->Position("arm", {{0, {from, 0}}, {length, {to, 0}}});
+        return clip;
+    }
+};
+} // namespace
+
+TEST_F(Animators, OneTriggerIsConsumedByOneTransition) {
+    auto c = AnimatorController::Make("chain");
+    auto& base = c->AddLayer("Base Layer");
+    base.AddState("a");
+    base.AddState("b");
+    base.AddState("c");
+    base.AddTransition("a", "b").OnTrigger("go");
+    base.AddTransition("b", "c").OnTrigger("go");
+    auto& bat = c->AddLayer("Bat");
+    bat.AddState("rest");
+    bat.AddState("lifted");
+    bat.AddTransition("rest", "lifted").OnTrigger("go");
+    c->AddTrigger("unused");
+    Animator* a = Make(c);
+    Frames(1);
+    a->SetTrigger("go");
+    Frames(3);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("b"));
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(1).IsName("rest")); // the first layer took it
+    EXPECT_FALSE(a->IsTriggerSet(Animator::StringToHash("go")));
+    a->SetTrigger(Animator::StringToHash("go"));
+    Frames(1);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("c"));
+    // A trigger no transition can take waits; a reset one is gone.
+    a->SetTrigger("go");
+    Frames(3);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(1).IsName("lifted"));
+    a->SetTrigger("unused");
+    Frames(2);
+    EXPECT_TRUE(a->IsTriggerSet(Animator::StringToHash("unused")));
+    a->ResetTrigger("unused");
+    EXPECT_FALSE(a->IsTriggerSet(Animator::StringToHash("unused")));
+    // Names the controller does not know are reported.
+    a->SetTrigger("jupm");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Parameter 'jupm' does not exist."));
+}
+
+TEST_F(Animators, ExitTimeTransitions) {
+    struct Case {
+        const char* what;
+        bool loop;
+        float exitTime;
+        bool needsTrigger;
+        int triggerFrame; // the trigger is set when the state has run this many frames; < 0: never
+        int leavesFrame;  // the state is "b" after this many frames; < 0: never within 64
+    };
+    // A state of 0.5 s, frames of 1/32 s: 16 frames a pass.
+    std::vector<Case> cases = {
+        {"at the end of a clip", false, 1, false, -1, 16},
+        {"after two passes of a loop", true, 2, false, -1, 32},
+        {"half way, on the first pass", false, 0.5f, false, -1, 8},
+        {"trigger and exit time: the next pass after the trigger", true, 0.5f, true, 13, 24},
+        {"trigger and exit time 1 on a clip that has ended: at once", false, 1, true, 32, 33},
+        {"exit time without its trigger never fires", true, 0.5f, true, -1, -1},
+    };
+    const float frame = 1.0f / 32;
+    for (auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto c = AnimatorController::Make("exit");
+        auto& base = c->AddLayer("Base Layer");
+        base.AddState("a", AnimationClip::Make("half", 0.5f)).Loop(k.loop);
+        base.AddState("b");
+        auto& t = base.AddTransition("a", "b").AtExitTime(k.exitTime);
+        if (k.needsTrigger) t.OnTrigger("go");
+        Animator* a = Make(c);
+        Frames(1, frame); // enters "a" at time 0
+        int left = -1;
+        for (int f = 1; f <= 64 && left < 0; ++f) {
+            if (f - 1 == k.triggerFrame) a->SetTrigger("go");
+            Frames(1, frame);
+            if (a->GetCurrentAnimatorStateInfo(0).IsName("b")) left = f;
+        }
+        EXPECT_EQ(left, k.leavesFrame);
+        world->Destroy(a->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(Animators, StateBehavioursRunInOrderAcrossATransition) {
+    struct Case {
+        const char* what;
+        float duration;
+        Journal expected;
+    };
+    std::vector<Case> cases = {
+        {"duration 0: the old state is left, then the new one entered, in the same update", 0,
+         {"a.enter", "a.update", "--trigger", "a.exit", "b.enter", "--", "b.update"}},
+        {"a cross-fade of two frames: both run meanwhile", 0.1f,
+         {"a.enter", "a.update", "--trigger", "b.enter", "a.update", "--", "a.update", "b.update", "--", "a.exit",
+          "b.update"}},
+    };
+    for (auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        journal.clear();
+        auto c = AnimatorController::Make("order");
+        auto& base = c->AddLayer("Base Layer");
+        base.AddState("a").AddBehaviour<Note>("a", &journal);
+        base.AddState("b").AddBehaviour<Note>("b", &journal);
+        base.AddTransition("a", "b").OnTrigger("go").Duration(k.duration);
+        Animator* a = Make(c);
+        Frames(2, 0.05f);
+        a->SetTrigger("go");
+        journal.push_back("--trigger");
+        Frames(1, 0.05f);
+        journal.push_back("--");
+        Frames(1, 0.05f);
+        if (k.duration > 0) {
+            journal.push_back("--");
+            Frames(1, 0.05f);
+        }
+        EXPECT_EQ(journal, k.expected);
+        world->Destroy(a->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(Animators, PlayJumpsToAStateAtANormalizedTime) {
+    journal.clear();
+    auto c = AnimatorController::Make("bar");
+    auto& base = c->AddLayer("Base Layer");
+    base.AddState("idle").AddBehaviour<Note>("idle", &journal);
+    base.AddState("bar", Slide("fill", 0, 10)).AddBehaviour<Note>("bar", &journal);
+    Animator* a = Make(c);
+    Frames(1);
+    a->Play("bar", 0, 0.5f);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("idle")); // at the next animator update
+    Frames(1);
+    AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(info.IsName("bar"));
+    EXPECT_TRUE(info.IsName("Base Layer.bar"));
+    EXPECT_EQ(info.shortNameHash, Animator::StringToHash("bar"));
+    EXPECT_FLOAT_EQ(info.normalizedTime, 0.5f);
+    EXPECT_FLOAT_EQ(info.length, 1);
+    EXPECT_FLOAT_EQ(Arm(a)->transform.localPosition().x, 5);
+    EXPECT_EQ(journal, (Journal{"idle.enter", "idle.exit", "bar.enter"}));
+    // Played at the same place every frame, it stays there; played without a time it goes on.
+    for (int i = 0; i < 5; ++i) {
+        a->Play("bar", 0, 0.9f);
+        Frames(1);
+    }
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.9f);
+    EXPECT_FLOAT_EQ(Arm(a)->transform.localPosition().x, 9);
+    a->Play("bar");
+    Frames(3, 0.01f);
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.93f, 1e-4f);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "bar.enter"), 1);
+    a->Play("nowhere");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Animator.GotoState: State could not be found"));
+}
+
+TEST_F(Animators, SpeedZeroFreezesTheStateAndItsKeyFrames) {
+    auto c = AnimatorController::Make("arrow");
+    c->AddLayer("Base Layer").AddState("swing", Slide("swing", -4, 4, 1, true));
+    Animator* a = Make(c);
+    RunFor(0.3f);
+    a->SetSpeed(0);
+    Frames(1);
+    float t = a->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    float x = Arm(a)->transform.localPosition().x;
+    RunFor(2.0f);
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, t);
+    EXPECT_EQ(Arm(a)->transform.localPosition().x, x);
+    EXPECT_NEAR(x, -4 + 8 * 0.3f, 0.15f);
+    a->SetSpeed(2);
+    RunFor(0.25f);
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, t + 0.5f, 0.02f);
+}
+
+TEST_F(Animators, ClipEventsFireOncePerPass) {
+    struct Case {
+        const char* what;
+        bool loop;
+        float frame;
+        int expectedPings;
+        int expectedDones;
+    };
+    // A 1 s clip with "Ping" at 0.5 s and "Done" at its end, played for 3.25 s.
+    std::vector<Case> cases = {
+        {"once through", false, 1.0f / 64, 1, 1},
+        {"looping", true, 1.0f / 64, 3, 3},
+        {"looping with long frames", true, 0.25f, 3, 3},
+        {"once through with long frames", false, 0.25f, 1, 1},
+    };
+    for (auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto clip = AnimationClip::Make("pinger", 1, k.loop);
+        clip->Event(0.5f, "Ping").Event(1.0f, "Done");
+        auto c = AnimatorController::Make("events");
+        c->AddLayer("Base Layer").AddState("ping", clip);
+        Animator* a = Make(c);
+        Frames(int(3.25f / k.frame), k.frame);
+        auto* r = a->GetComponent<Receiver>();
+        EXPECT_EQ(r->pings, k.expectedPings);
+        EXPECT_EQ(r->dones, k.expectedDones);
+        world->Destroy(a->gameObject());
+        Frames(1);
+    }
+    // An event nobody handles is reported.
+    auto clip = AnimationClip::Make("lost", 0.1f);
+    clip->Event(0.05f, "Nobody");
+    auto c = AnimatorController::Make("lost");
+    c->AddLayer("Base Layer").AddState("s", clip);
+    Make(c);
+    Frames(10);
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "AnimationEvent 'Nobody' on animation 'lost' has no receiver! Are you missing a component?"));
+}
+
+TEST_F(Animators, DisabledAnimatorDoesNotAdvance) {
+    auto clip = Slide("move", 0, 10);
+    clip->Event(0.5f, "Ping");
+    auto c = AnimatorController::Make("move");
+    auto& base = c->AddLayer("Base Layer");
+    base.AddState("move", clip);
+    base.AddState("other");
+    base.AddTransition("move", "other").OnTrigger("go");
+    Animator* a = Make(c);
+    RunFor(0.2f);
+    a->SetEnabled(false);
+    float t = a->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    float x = Arm(a)->transform.localPosition().x;
+    Arm(a)->transform.SetLocalPosition({-3, 0, 0}); // code may move it while the animator is off
+    a->SetTrigger("go");
+    RunFor(1.0f);
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, t);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("move"));
+    EXPECT_EQ(Arm(a)->transform.localPosition().x, -3);
+    EXPECT_EQ(a->GetComponent<Receiver>()->pings, 0);
+    EXPECT_GT(x, 1);
+    // Enabled again it goes on from where it was; the waiting trigger fires.
+    a->SetEnabled(true);
+    Frames(1);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("other"));
+}
+
+TEST_F(Animators, KeyFramesOnChildrenAndStartValuesWhenAStateLetsGo) {
+    AnimationProperties::RegisterColor<Tinted>(
+        "Tinted.color", [](const Tinted& t) { return t.color; }, [](Tinted& t, Color c) { t.color = c; });
+    auto swing = AnimationClip::Make("swing", 1);
+    swing->RotationZ("arm", {{0, 0}, {1, -90}})
+        .Scale("arm", {{0, {1, 1}}, {1, {2, 3}}})
+        .Active("arm/hitbox", {{0, true}, {0.6f, false}})
+        .ColorCurve("arm", "Tinted.color", {{0, Color::white()}, {1, Color(1, 0, 0, 0)}});
+    auto c = AnimatorController::Make("swing");
+    auto& base = c->AddLayer("Base Layer");
+    base.AddState("rest");
+    base.AddState("swing", swing);
+    base.AddTransition("rest", "swing").OnTrigger("whack");
+    base.AddTransition("swing", "rest").AtExitTime(1);
+    Animator* a = nullptr;
+    GameObject *arm = nullptr, *hitbox = nullptr;
+    world->Build([&] {
+        GameObject* hero = world->CreateObject("hero");
+        arm = world->CreateObject("arm", hero);
+        arm->AddComponent<Tinted>()->color = Color::green();
+        hitbox = world->CreateObject("hitbox", arm);
+        hitbox->SetActive(false);
+        a = hero->AddComponent<Animator>(c);
+    });
+    Frames(1);
+    a->SetTrigger("whack");
+    Frames(1, 0.01f); // enters the swing at time 0
+    RunFor(0.5f, 0.05f);
+    EXPECT_NEAR(arm->transform.localEulerAngles().z, -45, 1e-3f);
+    EXPECT_NEAR(arm->transform.localScale().y, 2, 1e-4f);
+    EXPECT_TRUE(hitbox->activeSelf());
+    EXPECT_NEAR(arm->GetComponent<Tinted>()->color.a, 0.5f, 1e-4f);
+    RunFor(0.15f, 0.05f);
+    EXPECT_FALSE(hitbox->activeSelf());
+    // Back at rest, which animates nothing: every property returns to its value before the swing.
+    RunFor(0.5f, 0.05f);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("rest"));
+    EXPECT_EQ(arm->transform.localEulerAngles().z, 0);
+    EXPECT_EQ(arm->transform.localScale(), Vector3(1, 1, 1));
+    EXPECT_FALSE(hitbox->activeSelf());
+    EXPECT_EQ(arm->GetComponent<Tinted>()->color, Color::green());
+}
+
+TEST_F(Animators, InstantiatedAnimatorsShareTheControllerButNotTheirState) {
+    journal.clear();
+    auto c = AnimatorController::Make("hero");
+    auto& base = c->AddLayer("Base Layer");
+    base.AddState("idle").AddBehaviour<Note>("idle", &journal);
+    base.AddState("jump", Slide("jump", 0, 1)).AddBehaviour<Note>("jump", &journal);
+    base.AddTransition("idle", "jump").OnTrigger("jump");
+    GameObject* original = world->CreateTemplate("hero");
+    world->CreateObject("arm", original);
+    original->AddComponent<Animator>(c);
+    GameObject* one = world->Instantiate(original);
+    GameObject* two = world->Instantiate(original);
+    Frames(1);
+    one->GetComponent<Animator>()->SetTrigger("jump");
+    RunFor(0.5f);
+    Animator* a1 = one->GetComponent<Animator>();
+    Animator* a2 = two->GetComponent<Animator>();
+    EXPECT_EQ(a1->controller(), a2->controller());
+    EXPECT_TRUE(a1->GetCurrentAnimatorStateInfo(0).IsName("jump"));
+    EXPECT_TRUE(a2->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+    EXPECT_GT(one->FindChild("arm")->transform.localPosition().x, 0.4f);
+    EXPECT_EQ(two->FindChild("arm")->transform.localPosition().x, 0);
+    Note* n1 = a1->GetBehaviours<Note>().at(1);
+    Note* n2 = a2->GetBehaviours<Note>().at(1);
+    EXPECT_NE(n1, n2);
+    EXPECT_EQ(n1->animator(), a1);
+    EXPECT_EQ(n1->entered, 1);
+    EXPECT_EQ(n2->entered, 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "idle.enter"), 2);
+    EXPECT_TRUE(original->GetComponent<Animator>()->behaviours().empty()); // the template never ran
+}
+
+TEST_F(Animators, DeactivatedObjectStartsAgainFromTheDefaultState) {
+    journal.clear();
+    auto c = AnimatorController::Make("hand");
+    auto& base = c->AddLayer("Base Layer");
+    base.AddState("idle").AddBehaviour<Note>("idle", &journal);
+    base.AddState("throw").AddBehaviour<Note>("throw", &journal);
+    base.AddTransition("idle", "throw").OnTrigger("throw");
+    Animator* a = Make(c);
+    Frames(1);
+    a->SetTrigger("throw");
+    Frames(2);
+    a->gameObject()->SetActive(false);
+    Frames(2);
+    a->gameObject()->SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+    EXPECT_EQ(journal, (Journal{"idle.enter", "idle.exit", "throw.enter", "throw.update", "idle.enter"}));
+}
+
+TEST_F(Animators, ControllerBuiltWithMistakesReportsThem) {
+    auto c = AnimatorController::Make("typos");
+    auto& base = c->AddLayer("Base Layer");
+    base.AddState("idle");
+    base.AddTransition("idle", "jmup").OnTrigger("jump");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "AnimatorController 'typos': no state 'jmup' in layer 'Base Layer' for a transition"));
+    auto clip = AnimationClip::Make("c", 1);
+    clip->Curve("", "Nobody.value", {{0, 1}});
+    base.AddState("odd", clip);
+    Animator* a = Make(c);
+    Frames(2);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "animates 'Nobody.value', which no module has registered"));
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+}
