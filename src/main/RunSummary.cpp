@@ -4,9 +4,8 @@
 
 std::string RunSummary::Format() const {
     char buf[256];
-    std::snprintf(
-        buf, sizeof buf,
-        "games=%d hits=%d bottom_smashes=%d explosions=%d best_score=%d frames=%ld simulated_seconds=%.3f",
-        gamesPlayed, hits, bottomSmashes, explosions, bestScore, frames, simulatedSeconds);
+    std::snprintf(buf, sizeof buf,
+                  "summary: games=%d hits=%d smashes=%d explosions=%d best=%d points=%ld frames=%ld seconds=%.3f",
+                  gamesPlayed, hits, bottomSmashes, explosions, bestScore, points, frames, simulatedSeconds);
     return buf;
 }

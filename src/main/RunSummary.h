@@ -9,9 +9,10 @@ struct RunSummary {
     int bottomSmashes = 0;
     int explosions = 0;
     int bestScore = 0;
+    long points = 0; // the sum of the games' final scores
     long frames = 0;
     double simulatedSeconds = 0;
 
-    // "games=0 hits=0 bottom_smashes=0 explosions=0 best_score=0 frames=60 simulated_seconds=1.000"
+    // "summary: games=0 hits=0 smashes=0 explosions=0 best=0 points=0 frames=60 seconds=1.000"
     std::string Format() const;
 };
