@@ -6,12 +6,14 @@
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "engine/time/DeviceClock.h"
+#include "main/Bot.h"
 #include "main/CommandLine.h"
 #include "main/RunLoop.h"
 #include "scenes/Scenes.h"
 
 #include <filesystem>
 #include <iostream>
+#include <random>
 
 namespace {
 int DumpSettings(const std::string& dir) {
@@ -63,6 +65,9 @@ int main(int argc, char** argv) {
         World world;
         RunSummary summary;
         RunLoop loop;
+        // The bot draws its pauses from a generator of its own, so it never shifts the game's random draws.
+        Bot bot(options.seed ? *options.seed : std::random_device{}());
+        if (options.bot) loop.beforeFrame = [&bot](World& w, RunSummary&) { bot.BeforeFrame(w); };
         std::string scene = options.scene.empty() ? FirstScene() : options.scene;
         if (!world.LoadSceneNow(scene)) {
             code = 1;

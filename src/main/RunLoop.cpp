@@ -8,18 +8,67 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/system/Log.h"
+#include "engine/system/StaticReset.h"
+#include "rally/Ball.h"
+#include "rally/Player.h"
+#include "scoring/BottomSmashChecker.h"
+#include "scoring/Score.h"
+#include "wall/WallExploder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <thread>
 
 namespace {
+// Bumped whenever the game's static events are reset, which drops every listener of the run loop too.
+int g_resetGeneration = 0;
+StaticReset::Entry g_reset([] { ++g_resetGeneration; });
+
 bool SaveShot(Renderer& r, const std::string& path) {
     if (!r.SavePNG(path)) return false;
     Log::Message("Screenshot written to " + path);
     return true;
 }
 } // namespace
+
+RunLoop::~RunLoop() { StopCounting(); }
+
+void RunLoop::StartCounting(RunSummary& summary) {
+    StopCounting();
+    _counting = &summary;
+    Subscribe();
+}
+
+void RunLoop::StopCounting() {
+    if (_counting && _generation == g_resetGeneration) Unsubscribe();
+    _counting = nullptr;
+}
+
+void RunLoop::KeepCounting() {
+    if (_counting && _generation != g_resetGeneration) Subscribe();
+}
+
+void RunLoop::Subscribe() {
+    RunSummary* s = _counting;
+    _generation = g_resetGeneration;
+    _hitHandle = Ball::OnHitBat.Subscribe([s](int, Transform*) { ++s->hits; });
+    _smashHandle = BottomSmashChecker::OnBottomSmash.Subscribe([s] { ++s->bottomSmashes; });
+    _explodeHandle = WallExploder::OnExplode.Subscribe([s] { ++s->explosions; });
+    _gameOverHandle = Score::OnGameOver.Subscribe([s](int finalScore, bool) {
+        if (!Player::IsSinglePlayer) return;
+        ++s->gamesPlayed;
+        s->bestScore = std::max(s->bestScore, finalScore);
+        s->points += finalScore;
+    });
+}
+
+void RunLoop::Unsubscribe() {
+    Ball::OnHitBat.Unsubscribe(_hitHandle);
+    BottomSmashChecker::OnBottomSmash.Unsubscribe(_smashHandle);
+    WallExploder::OnExplode.Unsubscribe(_explodeHandle);
+    Score::OnGameOver.Unsubscribe(_gameOverHandle);
+}
 
 bool RunLoop::Done(const Options& o, const RunSummary& s) {
     if (o.frames > 0 && s.frames >= o.frames) return true;
@@ -37,17 +86,20 @@ int RunLoop::RunHeadless(World& world, const Options& o, RunSummary& summary) {
         if (!offscreen) return 1;
         render->SetTarget(offscreen.get());
     }
+    StartCounting(summary);
     bool drewLast = false;
     while (!Done(o, summary) && !Application::quitRequested()) {
         // Only the frame the screenshot shows is drawn, so the run stays many times faster than real time.
         drewLast = offscreen && o.frames > 0 && summary.frames + 1 == o.frames;
         render->SetDrawing(drewLast);
+        KeepCounting();
         if (beforeFrame) beforeFrame(world, summary);
         world.Frame(HeadlessFrameSeconds);
         ++summary.frames;
         summary.simulatedSeconds += HeadlessFrameSeconds;
         if (afterFrame) afterFrame(world, summary);
     }
+    StopCounting();
     render->SetDrawing(false);
     render->SetTarget(nullptr);
     int code = 0;
@@ -75,8 +127,10 @@ int RunLoop::RunWindow(World& world, const Options& o, RunSummary& summary) {
     auto last = Clock::now();
     auto next = last;
     float dt = 1.0f / 60.0f;
+    StartCounting(summary);
     while (!Done(o, summary) && !Application::quitRequested()) {
         if (!window->PollEvents(world)) break;
+        KeepCounting();
         if (beforeFrame) beforeFrame(world, summary);
         world.Frame(dt);
         window->Present();
@@ -96,6 +150,7 @@ int RunLoop::RunWindow(World& world, const Options& o, RunSummary& summary) {
         dt = std::chrono::duration<float>(t - last).count();
         last = t;
     }
+    StopCounting();
     int code = 0;
     if (!o.screenshot.empty() && !SaveShot(window->renderer(), o.screenshot)) code = 1;
     render->SetTarget(nullptr);

@@ -8,9 +8,16 @@ class World;
 
 // The frame loops of the executable. Both run until Application::Quit, the frame limit (--frames) or
 // the game limit (--games, counted in the summary); then they take the screenshot if one was asked for.
+// While a loop runs it counts the game's events into the summary: hits, bottom smashes, explosions and
+// the single-player games that ended.
 class RunLoop {
   public:
     static constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
+
+    RunLoop() = default;
+    RunLoop(const RunLoop&) = delete;
+    RunLoop& operator=(const RunLoop&) = delete;
+    ~RunLoop();
 
     // Called before each frame's World::Frame (a bot feeds its input here).
     std::function<void(World&, RunSummary&)> beforeFrame;
@@ -25,4 +32,22 @@ class RunLoop {
 
     // Whether the limits of the options are reached.
     static bool Done(const Options& options, const RunSummary& summary);
+
+    // Counts the game's events into `summary` until StopCounting (the loops do this themselves; tests
+    // that drive frames on their own call it). Listening again after the game's static events were reset.
+    void StartCounting(RunSummary& summary);
+    void StopCounting();
+    // Subscribes again if a reset of the game's static state dropped the listeners; called every frame.
+    void KeepCounting();
+
+  private:
+    void Subscribe();
+    void Unsubscribe();
+
+    RunSummary* _counting = nullptr;
+    int _generation = -1; // of the static reset the subscriptions were made after
+    int _hitHandle = 0;
+    int _smashHandle = 0;
+    int _explodeHandle = 0;
+    int _gameOverHandle = 0;
 };

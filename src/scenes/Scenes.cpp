@@ -1,8 +1,22 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "scenes/GamePellScene.h"
+#include "scenes/LogoScene.h"
 #include "scenes/SandboxScene.h"
+#include "scenes/SplashScene.h"
+#include "scenes/Winner2Scene.h"
+#include "scenes/WinnerScene.h"
 
-void RegisterScenes() { SceneManager::RegisterScene("sandbox", BuildSandboxScene); }
+void RegisterScenes() {
+    SceneManager::RegisterScene("logo", BuildLogoScene);
+    SceneManager::RegisterScene("splash", BuildSplashScene);
+    SceneManager::RegisterScene("game_pell", BuildGamePell);
+    SceneManager::RegisterScene(TwoPlayersSceneName, BuildTwoPlayers);
+    SceneManager::RegisterScene("winner", BuildWinnerScene);
+    SceneManager::RegisterScene("winner2", BuildWinner2Scene);
+    SceneManager::RegisterScene("sandbox", BuildSandboxScene);
+}
 
-const char* FirstScene() { return "sandbox"; }
+// Until the consent scene exists the game opens with the publisher logo.
+const char* FirstScene() { return "logo"; }

@@ -12,6 +12,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->_gameObject = this;
     _components.push_back(std::move(c));
+    ForgetLookups();
     if (_world) _world->Register(raw);
 }
 

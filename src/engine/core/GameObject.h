@@ -43,9 +43,19 @@ class GameObject {
         return raw;
     }
     template <class T> T* GetComponent() const {
+        const void* key = &LookupKey<T>::id;
+        for (const Lookup& l : _lookups)
+            if (l.key == key) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) {
+                found = t;
+                break;
+            }
+        Lookup& slot = _lookups[_nextLookup];
+        _nextLookup = (_nextLookup + 1) % kLookups;
+        slot = {key, const_cast<void*>(static_cast<const void*>(found))};
+        return found;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -87,6 +97,23 @@ class GameObject {
     friend class Component;
     void Attach(std::unique_ptr<Component> c);
     void UpdateActiveInHierarchy();
+    // The component list changed (added, destroyed, removed): forget remembered look-ups.
+    void ForgetLookups() const {
+        for (Lookup& l : _lookups) l.key = nullptr;
+    }
+
+    // The last few GetComponent results by type (found or not), because hot code asks the same objects
+    // for the same types every frame and dynamic_cast costs a string compare per miss.
+    template <class T> struct LookupKey {
+        static inline const char id = 0;
+    };
+    struct Lookup {
+        const void* key = nullptr;
+        void* found = nullptr; // a T* for the key's T
+    };
+    static constexpr int kLookups = 6;
+    mutable Lookup _lookups[kLookups];
+    mutable int _nextLookup = 0;
 
     World* _world;
     GameObject* _parent = nullptr;

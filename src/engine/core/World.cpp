@@ -19,6 +19,11 @@ template <class F> void PreOrder(GameObject* root, F&& f) {
 
 World::World() : _previous(g_current) { g_current = this; }
 
+// Component::isActiveAndEnabled, inlined for the frame loop's walks.
+bool World::Live(const Component* c) {
+    return c->_enabled && !c->_destroyed && c->_gameObject && c->_gameObject->_activeInHierarchy;
+}
+
 World::~World() {
     std::vector<GameObject*> roots;
     for (auto* list : {&_objects, &_templates})
@@ -218,6 +223,7 @@ void World::Destroy(GameObject* obj, float delaySeconds) {
 void World::Destroy(Component* c) {
     if (!c || c->_destroyed) return;
     c->_destroyed = true;
+    if (c->_gameObject) c->_gameObject->ForgetLookups();
     _destroyQueued = true;
 }
 
@@ -301,7 +307,8 @@ void World::RemoveDestroyed() {
         auto& comps = o->_components;
         for (size_t i = 0; i < comps.size(); ++i)
             if (comps[i]->_destroyed) DeleteComponent(comps[i].get());
-        std::erase_if(comps, [](const std::unique_ptr<Component>& c) { return c->_destroyed; });
+        if (std::erase_if(comps, [](const std::unique_ptr<Component>& c) { return c->_destroyed; }))
+            o->ForgetLookups();
     }
     // Whole objects: the top-most destroyed ones take their trees with them.
     std::vector<GameObject*> roots;
@@ -382,11 +389,11 @@ void World::Frame(float unscaledDelta) {
         size_t n = _components.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = _components[i];
-            if (!c || !c->isActiveAndEnabled()) continue;
+            if (!c || !Live(c)) continue;
             if (!c->_started) { // a component's first physics step may come before its first frame
                 c->_started = true;
                 c->Start();
-                if (!c->isActiveAndEnabled()) continue;
+                if (!Live(c)) continue;
             }
             c->FixedUpdate();
         }
@@ -404,7 +411,7 @@ void World::Frame(float unscaledDelta) {
     size_t n = _components.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = _components[i];
-        if (c && !c->_started && c->isActiveAndEnabled()) {
+        if (c && !c->_started && Live(c)) {
             c->_started = true;
             c->Start();
         }
@@ -412,7 +419,7 @@ void World::Frame(float unscaledDelta) {
     n = _components.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->isActiveAndEnabled()) c->Update();
+        if (c && c->_started && Live(c)) c->Update();
     }
 
     // 4. Timed sequences and delayed calls.
@@ -426,7 +433,7 @@ void World::Frame(float unscaledDelta) {
     n = _components.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->isActiveAndEnabled()) c->LateUpdate();
+        if (c && c->_started && Live(c)) c->LateUpdate();
     }
 
     // 7. Rendering.
@@ -444,13 +451,13 @@ void World::Frame(float unscaledDelta) {
 void World::SendApplicationFocus(bool hasFocus) {
     size_t n = _components.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = _components[i]; c && c->isActiveAndEnabled()) c->OnApplicationFocus(hasFocus);
+        if (Component* c = _components[i]; c && Live(c)) c->OnApplicationFocus(hasFocus);
 }
 
 void World::SendApplicationPause(bool paused) {
     size_t n = _components.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = _components[i]; c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+        if (Component* c = _components[i]; c && Live(c)) c->OnApplicationPause(paused);
 }
 
 GameObject* Instantiate(const GameObject* original, GameObject* parent) {

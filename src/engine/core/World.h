@@ -90,6 +90,7 @@ class World {
   private:
     friend class GameObject;
     friend class Component;
+    static bool Live(const Component* c);
     void Register(Component* c);
     void ActivateTree(GameObject* root);   // objects that became active in the hierarchy
     void DeactivateTree(GameObject* root); // objects that stopped being so

@@ -766,6 +766,7 @@ void PhysicsWorld::OnComponentRemoved(Component* c) {
 
 void PhysicsWorld::Sync() { _impl->Sync(); }
 long PhysicsWorld::stepCount() const { return _impl->steps; }
+const b2World& PhysicsWorld::box2d() const { return _impl->world; }
 
 RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
     return _impl->Raycast(origin, direction, distance, layerMask);

@@ -6,6 +6,7 @@
 #include <memory>
 
 class AreaEffector2D;
+class b2World;
 class Collider2D;
 class Rigidbody2D;
 class World;
@@ -26,6 +27,8 @@ class PhysicsWorld : public EngineSystem {
     // Brings moved transforms and changed colliders into the simulation (queries do this themselves).
     void Sync();
     long stepCount() const;
+    // The Box2D world itself, for benchmarks that compare against bare Box2D.
+    const b2World& box2d() const;
 
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask);
     Collider2D* OverlapPoint(Vector2 point, int layerMask);

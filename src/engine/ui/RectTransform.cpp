@@ -28,14 +28,18 @@ Rect RectTransform::rect() const {
         root->SyncRoot();
         size = sizeDelta;
     } else if (RectTransform* p = parentRect()) {
-        Rect pr = p->rect();
-        size += Vector2{(anchorMax.x - anchorMin.x) * pr.width, (anchorMax.y - anchorMin.y) * pr.height};
+        return RectIn(p->rect());
     }
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
+Rect RectTransform::RectIn(const Rect& pr) const {
+    Vector2 size =
+        sizeDelta + Vector2{(anchorMax.x - anchorMin.x) * pr.width, (anchorMax.y - anchorMin.y) * pr.height};
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
 void RectTransform::Sync() const {
-    auto* self = const_cast<RectTransform*>(this);
     if (Canvas* root = RootCanvasOn(gameObject())) {
         root->SyncRoot();
         return;
@@ -43,12 +47,16 @@ void RectTransform::Sync() const {
     RectTransform* p = parentRect();
     if (!p) return;
     p->Sync();
+    LayOutIn(p->rect());
+}
+
+Rect RectTransform::LayOutIn(const Rect& pr) const {
+    auto* self = const_cast<RectTransform*>(this);
     Transform& t = self->transform();
     Vector3 lp = t.localPosition();
     // Someone moved the transform itself (an animation, game code): that is a move of the rectangle.
     if (_hasWritten && (lp.x != _written.x || lp.y != _written.y))
         self->anchoredPosition += Vector2{lp.x - _written.x, lp.y - _written.y};
-    Rect pr = p->rect();
     Vector2 aMin{pr.x + anchorMin.x * pr.width, pr.y + anchorMin.y * pr.height};
     Vector2 aMax{pr.x + anchorMax.x * pr.width, pr.y + anchorMax.y * pr.height};
     Vector2 ref{aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y};
@@ -56,6 +64,7 @@ void RectTransform::Sync() const {
     if (lp.x != pos.x || lp.y != pos.y) t.SetLocalPosition({pos.x, pos.y, lp.z});
     _written = pos;
     _hasWritten = true;
+    return RectIn(pr);
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {

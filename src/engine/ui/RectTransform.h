@@ -55,6 +55,11 @@ class RectTransform : public Component {
     RectTransform* parentRect() const;
     // Writes the layout of this element (and the elements above it) into the transforms.
     void Sync() const;
+    // Lays this element out in its parent element's rectangle, the parent being laid out already, and
+    // returns its own rectangle: one step of a walk down the tree (the UI system's every frame).
+    Rect LayOutIn(const Rect& parentRect) const;
+    // The rectangle for a parent's rectangle, as rect() works it out.
+    Rect RectIn(const Rect& parentRect) const;
 
     void Awake() override;
 

@@ -7,11 +7,25 @@
 #include "engine/ui/RectTransform.h"
 
 namespace {
-void SyncTree(GameObject* o) {
+// Lays out the tree top down, handing each element its parent's rectangle: the same result as
+// RectTransform::Sync on every element, without each one walking up to the canvas again.
+void SyncTree(GameObject* o, const RectTransform* parent, const Rect& parentRect) {
     if (!o->activeInHierarchy()) return;
-    if (auto* rt = o->GetComponent<RectTransform>()) rt->Sync();
+    RectTransform* rt = o->GetComponent<RectTransform>();
+    Rect mine;
+    if (rt) {
+        Canvas* canvas = o->GetComponent<Canvas>();
+        if (canvas && canvas->isRootCanvas()) {
+            canvas->SyncRoot();
+            mine = rt->RectIn(Rect{});
+        } else if (parent) {
+            mine = rt->LayOutIn(parentRect);
+        } else {
+            mine = rt->RectIn(Rect{}); // not laid out: its own size
+        }
+    }
     for (GameObject* c : o->children())
-        SyncTree(c);
+        SyncTree(c, rt, mine);
 }
 } // namespace
 
@@ -23,7 +37,7 @@ void UISystem::OnInput() {
 void UISystem::OnRender() {
     // Game code may read a screen element's transform directly: keep it laid out.
     for (Canvas* c : Canvas::allCanvases())
-        if (c->isRootCanvas()) SyncTree(c->gameObject());
+        if (c->isRootCanvas()) SyncTree(c->gameObject(), nullptr, Rect{});
 }
 
 void UISystem::OnComponentRemoved(Component* c) {

@@ -1,0 +1,317 @@
+// The game scene "game_pell" run headless as the executable runs it (nothing drawn), played by a small
+// tapper, per simulated second; a bare Box2D world of the same shape stepped for the same time; and the
+// scene's first and later loads. Each counts the heap allocations it makes.
+//
+// One iteration of the play and bare benchmarks is one simulated second (60 frames of 1/60 s, 50 physics
+// steps of 0.02 s), so "sim_s_per_wall_s" is simulated seconds per wall-clock second. At the end the
+// ratio of the game's cost to bare Box2D's is printed.
+#include "engine/core/EventSubscriptions.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Application.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/system/Log.h"
+#include "engine/system/Random.h"
+#include "engine/system/StaticReset.h"
+#include "engine/time/Time.h"
+#include "rally/Ball.h"
+#include "rally/Player.h"
+#include "scenes/Scenes.h"
+#include "scoring/BottomSmashChecker.h"
+#include "scoring/Score.h"
+#include "wall/WallExploder.h"
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFramesPerSecond = 60;
+
+// A headless world as the executable's headless run makes it.
+std::unique_ptr<World> MakeWorld() {
+    Log::SetQuiet(true);
+    StaticReset::ResetAll();
+    SettingsStore::DeleteAll();
+    Input::Clear();
+    Random::InitState(7);
+    Application::SetHeadless(true);
+    RegisterScenes();
+    auto world = std::make_unique<World>();
+    world->GetOrAddSystem<RenderSystem>()->SetDrawing(false);
+    return world;
+}
+
+// Taps as a player would: the serve, then a jump when the ball comes back high and near, so that the
+// run has ground hits, smashes from above, misses, game overs and new games. A game over is followed by a
+// fresh load of the scene two seconds later (the benchmark keeps loads out of the timing).
+class Tapper {
+  public:
+    explicit Tapper(World& world) : _world(world) {
+        _subs.Add(Ball::OnHitBat, [this](int, Transform*) { ++hits; });
+        _subs.Add(BottomSmashChecker::OnBottomSmash, [this] { ++smashes; });
+        _subs.Add(WallExploder::OnExplode, [this] { ++explosions; });
+        _subs.Add(Score::OnGameOver, [this](int, bool) {
+            ++games;
+            _gameOverAt = Time::unscaledTime();
+        });
+    }
+
+    void NewScene() {
+        _loadedAt = Time::unscaledTime();
+        _lastTap = -10;
+        _gameOverAt = -1;
+        _ball = _world.FindObjectOfType<Ball>();
+        _player = _world.FindObjectOfType<Player>();
+        _ballBody = _ball ? _ball->GetComponent<Rigidbody2D>() : nullptr;
+        _served = false;
+    }
+
+    // Before a frame: feeds a tap when one is due. Returns true when the scene should be loaded again.
+    bool BeforeFrame() {
+        double now = Time::unscaledTime();
+        if (_gameOverAt >= 0) return now - _gameOverAt > 2.0;
+        if (!_served) {
+            if (now - _loadedAt > 0.5) {
+                Input::Tap({540, 500});
+                _served = true;
+                _lastTap = now;
+            }
+            return false;
+        }
+        if (!_ball || !_player || !_ball->gameObject()->activeInHierarchy() || now - _lastTap < 0.7) return false;
+        Vector3 b = _ball->transform().position();
+        Vector3 p = _player->transform().position();
+        float dx = b.x - p.x;
+        if (_ballBody->velocity().x < 0 && dx > 2.0f && dx < 5.5f && b.y > p.y + 2.5f) {
+            Input::Tap({540, 500});
+            _lastTap = now;
+        }
+        return false;
+    }
+
+    long hits = 0, smashes = 0, explosions = 0, games = 0;
+
+  private:
+    World& _world;
+    EventSubscriptions _subs;
+    double _loadedAt = 0, _lastTap = -10, _gameOverAt = -1;
+    bool _served = false;
+    Ball* _ball = nullptr;
+    Player* _player = nullptr;
+    Rigidbody2D* _ballBody = nullptr;
+};
+
+// --- scene loads -----------------------------------------------------------------------------------------
+
+// The first load of the process (sprites and sounds made from their recipes), then later loads.
+void BM_GamePellFirstLoad(benchmark::State& state) {
+    static bool loadedBefore = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = MakeWorld();
+        state.ResumeTiming();
+        world->LoadSceneNow("game_pell");
+        world->Frame(kFrame);
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel(loadedBefore ? "caches already filled" : "cold");
+    loadedBefore = true;
+}
+BENCHMARK(BM_GamePellFirstLoad)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_GamePellLoad(benchmark::State& state) {
+    auto world = MakeWorld();
+    world->LoadSceneNow("game_pell");
+    long allocations = 0, loads = 0;
+    for (auto _ : state) {
+        long a0 = g_allocations.load();
+        world->LoadSceneNow("game_pell");
+        world->Frame(kFrame);
+        allocations += g_allocations.load() - a0;
+        ++loads;
+    }
+    state.counters["allocs_per_load"] = double(allocations) / double(loads);
+}
+BENCHMARK(BM_GamePellLoad)->Unit(benchmark::kMillisecond);
+
+// --- the game in play ------------------------------------------------------------------------------------
+
+double g_gameSecondsPerSimSecond = 0; // wall seconds per simulated second, for the ratio at the end
+double g_bareSecondsPerSimSecond = 0;
+
+void BM_GamePellPlay(benchmark::State& state) {
+    auto world = MakeWorld();
+    Tapper tapper(*world);
+    world->LoadSceneNow("game_pell");
+    tapper.NewScene();
+    long allocations = 0, loads = 0, seconds = 0;
+    double wall = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        long a0 = g_allocations.load();
+        for (int f = 0; f < kFramesPerSecond; ++f) {
+            if (tapper.BeforeFrame()) {
+                // A new game: the load is not part of steady play.
+                state.PauseTiming();
+                auto l0 = std::chrono::steady_clock::now();
+                long before = g_allocations.load();
+                world->LoadSceneNow("game_pell");
+                tapper.NewScene();
+                a0 += g_allocations.load() - before;
+                t0 += std::chrono::steady_clock::now() - l0;
+                ++loads;
+                state.ResumeTiming();
+            }
+            world->Frame(kFrame);
+        }
+        allocations += g_allocations.load() - a0;
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++seconds;
+    }
+    using C = benchmark::Counter;
+    state.counters["sim_s_per_wall_s"] = C(double(seconds), C::kIsRate);
+    state.counters["allocs_per_sim_s"] = double(allocations) / double(seconds);
+    state.counters["hits"] = double(tapper.hits);
+    state.counters["smashes"] = double(tapper.smashes);
+    state.counters["explosions"] = double(tapper.explosions);
+    state.counters["games"] = double(tapper.games);
+    state.counters["loads"] = double(loads);
+    g_gameSecondsPerSimSecond = wall / double(seconds);
+}
+BENCHMARK(BM_GamePellPlay)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+// --- bare Box2D ------------------------------------------------------------------------------------------
+
+// Box2D with the game's layer rule and nothing else.
+struct LayerFilter : b2ContactFilter {
+    std::vector<int> layers; // by fixture user data
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        int la = layers[a->GetUserData().pointer], lb = layers[b->GetUserData().pointer];
+        return !Physics2D::GetIgnoreLayerCollision(la, lb);
+    }
+};
+
+int LayerOf(const b2Fixture* f) {
+    auto* c = reinterpret_cast<const Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+    return c ? c->gameObject()->layer : 0;
+}
+
+// A copy of the game's Box2D world as it stands (bodies with their kinds, places and velocities; fixtures
+// with their shapes, materials, sensor flags and layers), stepped the way the game steps.
+struct BareWorld {
+    b2World world{b2Vec2(0, -9.81f)};
+    LayerFilter filter;
+    int bodies = 0, fixtures = 0;
+
+    explicit BareWorld(const b2World& game) {
+        world.SetAllowSleeping(false);
+        world.SetGravity(game.GetGravity());
+        world.SetContactFilter(&filter);
+        for (const b2Body* b = game.GetBodyList(); b; b = b->GetNext()) {
+            b2BodyDef def;
+            def.type = b->GetType();
+            def.position = b->GetPosition();
+            def.angle = b->GetAngle();
+            def.linearVelocity = b->GetLinearVelocity();
+            def.angularVelocity = b->GetAngularVelocity();
+            def.linearDamping = b->GetLinearDamping();
+            def.angularDamping = b->GetAngularDamping();
+            def.fixedRotation = b->IsFixedRotation();
+            def.bullet = b->IsBullet();
+            def.enabled = b->IsEnabled();
+            def.gravityScale = b->GetGravityScale();
+            def.allowSleep = false;
+            b2Body* copy = world.CreateBody(&def);
+            ++bodies;
+            for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+                b2FixtureDef fd;
+                fd.shape = f->GetShape();
+                fd.density = f->GetDensity();
+                fd.friction = f->GetFriction();
+                fd.restitution = f->GetRestitution();
+                fd.isSensor = f->IsSensor();
+                fd.filter = f->GetFilterData();
+                fd.userData.pointer = filter.layers.size();
+                filter.layers.push_back(LayerOf(f));
+                copy->CreateFixture(&fd);
+                ++fixtures;
+            }
+            if (def.type == b2_dynamicBody) {
+                b2MassData md;
+                b->GetMassData(&md);
+                copy->SetMassData(&md);
+            }
+        }
+    }
+    void Step(float dt) { world.Step(dt, 8, 3); }
+};
+
+void BM_BareBox2DSameShape(benchmark::State& state) {
+    auto world = MakeWorld();
+    Tapper tapper(*world);
+    world->LoadSceneNow("game_pell");
+    tapper.NewScene();
+    for (int f = 0; f < 4 * kFramesPerSecond; ++f) { // served, ball in flight
+        tapper.BeforeFrame();
+        world->Frame(kFrame);
+    }
+    BareWorld bare(PhysicsWorld::Of(world.get())->box2d());
+    long allocations = 0, seconds = 0;
+    double wall = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        long a0 = g_allocations.load();
+        for (int s = 0; s < 50; ++s) bare.Step(0.02f);
+        allocations += g_allocations.load() - a0;
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++seconds;
+    }
+    using C = benchmark::Counter;
+    state.counters["sim_s_per_wall_s"] = C(double(seconds), C::kIsRate);
+    state.counters["allocs_per_sim_s"] = double(allocations) / double(seconds);
+    state.counters["bodies"] = bare.bodies;
+    state.counters["fixtures"] = bare.fixtures;
+    g_bareSecondsPerSimSecond = wall / double(seconds);
+}
+BENCHMARK(BM_BareBox2DSameShape)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (g_gameSecondsPerSimSecond > 0 && g_bareSecondsPerSimSecond > 0)
+        std::printf("game / bare Box2D of the same shape: %.2f times the cost\n",
+                    g_gameSecondsPerSimSecond / g_bareSecondsPerSimSecond);
+    return 0;
+}

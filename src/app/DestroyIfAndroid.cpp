@@ -1,0 +1,5 @@
+#include "app/DestroyIfAndroid.h"
+
+#include "engine/core/World.h"
+
+void DestroyIfAndroid::Awake() { Destroy(gameObject()); }

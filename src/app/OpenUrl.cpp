@@ -1,0 +1,5 @@
+#include "app/OpenUrl.h"
+
+#include "engine/render/Application.h"
+
+void OpenUrl::OpenURL(std::string_view url) { Application::OpenURL(url); }

@@ -1,0 +1,5 @@
+#include "app/ResetTimeScale.h"
+
+#include "engine/time/Time.h"
+
+void ResetTimeScale::Start() { Time::timeScale = 1; }

@@ -1,0 +1,15 @@
+#include "match/TwoPlayerScoreText.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "rally/Ball.h"
+
+void TwoPlayerScoreText::OnEnable() {
+    _subs.Add(Ball::OnHitBat, [this](int combo, Transform* ball) { BallHitBatHandler(combo, ball); });
+}
+
+void TwoPlayerScoreText::OnDisable() { _subs.Clear(); }
+
+void TwoPlayerScoreText::BallHitBatHandler(int /*whackcombocouter*/, Transform* /*ball*/) {
+    if (Text* text = GetComponent<Text>()) text->SetEnabled(true);
+}

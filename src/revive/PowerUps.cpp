@@ -1,0 +1,106 @@
+#include "revive/PowerUps.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/system/Log.h"
+#include "engine/system/StaticReset.h"
+#include "engine/time/DeviceClock.h"
+#include "game/StoredDateTime.h"
+#include "game/TimeScopeChecker.h"
+#include "revive/PowerUpsBossSeam.h"
+
+namespace {
+StaticReset::Entry g_reset([] {
+    PowerUps::Instance = nullptr;
+    PowerUps::OnPowerUpActive.Clear();
+});
+} // namespace
+
+bool PowerUps::IsPowerUpActive(Type type) const {
+    return _activePowerUp == type || (_activePowerUp == Type::AllPowerUps && type != Type::None);
+}
+
+std::string PowerUps::Key(Type type) { return ToString(type) + KeySuffix; }
+
+std::string PowerUps::DateKey(Type type) { return ToString(type) + DateKeySuffix; }
+
+bool PowerUps::CannotExpire(Type type) { return type == Type::AllPowerUps || type == Type::None; }
+
+bool PowerUps::IsNowNewDay(std::string_view oldDate) {
+    // An unreadable date counts like a missing one: the grant is over.
+    std::optional<int64_t> binary = StoredDateTime::ParseBinary(oldDate);
+    return !binary || TimeScopeChecker::IsNowNewDay(*binary);
+}
+
+void PowerUps::ActivatePowerUp(Type type) {
+    SettingsStore::SetString(DateKey(type), StoredDateTime::Now());
+    SettingsStore::SetInt(Key(type), 1);
+    SettingsStore::Save();
+}
+
+void PowerUps::DeactivatePowerUp(Type type) {
+    SettingsStore::SetInt(Key(type), 0);
+    SettingsStore::Save();
+}
+
+void PowerUps::ActivatePowerUpForBoss(Boss boss) {
+    if (std::optional<Type> type = PowerUpsBossSeam::PowerUpForBoss(boss)) ActivatePowerUp(*type);
+}
+
+void PowerUps::ActivateAllPowerUps() { ActivatePowerUp(Type::AllPowerUps); }
+
+void PowerUps::SetCurrPowerUp(Type powerUp, DateTime startTime) {
+    _activePowerUp = powerUp;
+    OnPowerUpActive.Raise(powerUp, startTime);
+}
+
+void PowerUps::Awake() {
+    if (Instance && Instance != this && !Instance->gameObject()->isDestroyed()) {
+        Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+}
+
+void PowerUps::OnEnable() {
+    PowerUpsBossSeam::ListenToDefeats(
+        _subs, [](Boss boss) { ActivatePowerUpForBoss(boss); }, [] { ActivateAllPowerUps(); });
+}
+
+void PowerUps::OnDisable() { _subs.Clear(); }
+
+void PowerUps::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void PowerUps::Start() {
+    if (Instance != this) return; // a second instance on its way out
+    if (IsTestMode) {
+        Log::Error("PowerUps IsTestMode is on! Disable before building!");
+        for (Type type : EnumValues<Type>())
+            DeactivatePowerUp(type);
+        ActivatePowerUp(TestPowerUp);
+    }
+    ChooseActivePowerUp();
+}
+
+void PowerUps::ChooseActivePowerUp() {
+    for (Type type : EnumValues<Type>()) {
+        if (SettingsStore::GetInt(Key(type)) != 1) continue;
+        // Only the first flagged type counts.
+        if (CannotExpire(type)) {
+            SetCurrPowerUp(type, DeviceClock::Now());
+            return;
+        }
+        std::string date = SettingsStore::GetString(DateKey(type));
+        if (IsNowNewDay(date)) {
+            DeactivatePowerUp(type);
+            SetCurrPowerUp(Type::None, DeviceClock::Now());
+        } else {
+            SetCurrPowerUp(type, StoredDateTime::Read(date).value_or(DeviceClock::Now()));
+        }
+        return;
+    }
+    SetCurrPowerUp(Type::None, DeviceClock::Now());
+}

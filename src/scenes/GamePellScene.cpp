@@ -1,0 +1,324 @@
+#include "scenes/GamePellScene.h"
+
+#include "app/SceneLoader.h"
+#include "camera/CameraZoomV2.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "match/WinScreenHandler.h"
+#include "rally/Ball.h"
+#include "rally/BallCollideBox.h"
+#include "rally/BallShadow.h"
+#include "rally/BallStart.h"
+#include "rally/InputHandler.h"
+#include "rally/Player.h"
+#include "rally/ServeText.h"
+#include "rally/ServeToolTip.h"
+#include "revive/PowerUps.h"
+#include "scenes/BallTemplate.h"
+#include "scenes/BonusTextBuilder.h"
+#include "scenes/FieldBuilder.h"
+#include "scenes/PlayerTemplate.h"
+#include "scenes/SceneFlowBuilder.h"
+#include "scenes/ScoreHudBuilder.h"
+#include "scenes/TwoPlayersScene.h"
+#include "scenes/WallBuilder.h"
+#include "scenes/WinnerScene.h"
+#include "scenes/art/RallyArt.h"
+#include "scoring/Score.h"
+
+#include <cmath>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+using L = FieldLayout;
+
+// The framing of the rally: close on the character (t = 0) to the whole field (t = 1), for a 9:16 screen.
+struct Framing {
+    float closeSize;
+    float closeX;
+    float closeY;
+    float wideSize;
+    float wideX;
+    float wideY;
+    float sizeAfterWallHit; // the close view widens to this + 1.5 after a wall hit
+};
+
+constexpr Framing SinglePlayerFraming{6.2f, -3.9f, -0.6f, 23.5f, 5.0f, 8.0f, 6.0f};
+// A match keeps the field's middle at the middle of the screen, where the taps of the two players part,
+// so each player stays on their own half of the device at every zoom.
+constexpr float FieldMiddleY = (L::GroundTop + L::CeilingBottom) / 2;
+constexpr Framing TwoPlayersFraming{6.2f, -4.4f, FieldMiddleY, 23.5f, 5.0f, FieldMiddleY, 6.0f};
+
+// Player two hangs from the ceiling as player one stands on the ground.
+constexpr float PlayerTwoY = L::CeilingBottom - L::PlayerHalfHeight;
+// Gravity pulls the ball away from player two and towards player one, so player two jumps much further
+// down than player one jumps up: from the ceiling to about the height of player one's head.
+constexpr int PlayerTwoJumpForce = 850; // 17 m/s on the 1 kg body: about 5.9 m
+// The sidestep of a match: a player moves back, away from the ball's path, as the other jumps at them.
+constexpr float SidestepX = -1.0f;
+constexpr float SidestepJumpRange = 4.0f;
+// Player two's colours, so the two characters tell apart at a glance.
+constexpr Color PlayerTwoShirt = Color::Rgb(0xE5484D);
+constexpr Color PlayerTwoShirtShade = Color::Rgb(0xB3323A);
+constexpr Color PlayerTwoText = Color::Rgb(0xFF9A9E);
+constexpr Color ArtOutline = Color::Rgb(0x1B1B25);
+constexpr Color ArtSkin = Color::Rgb(0xF2C29B);
+constexpr Color ArtSkinShade = Color::Rgb(0xD79C74);
+
+int Px(float metres) { return int(std::lround(metres * RallyArt::PixelsPerUnit)); }
+
+// Player two's shirt: the default avatar's cut in red, with a 2 on it.
+const Sprite* PlayerTwoTorso() {
+    if (const Sprite* s = Sprite::Find("player_two_torso")) return s;
+    int w = Px(0.8f), h = Px(0.8f);
+    SpriteRecipe r(w, h);
+    r.RoundedRect(6, 4, float(w) - 12, float(h) - 8, 26, ArtOutline);
+    r.RoundedRect(10, 8, float(w) - 20, float(h) - 16, 22, PlayerTwoShirt);
+    r.RoundedRect(10, 8, float(w) - 20, 22, 10, PlayerTwoShirtShade);
+    float cx = w * 0.5f, cy = h * 0.52f;
+    r.Circle(cx, cy, 22, Color::white());
+    // Drawn mirrored: the character hangs mirrored, so player two, across the device, reads a 2.
+    const Vector2 two[] = {{cx + 8, cy + 11}, {cx - 8, cy + 11}, {cx - 8, cy + 1},
+                           {cx + 8, cy - 4},  {cx + 8, cy - 12}, {cx - 9, cy - 12}};
+    for (size_t i = 0; i + 1 < std::size(two); ++i)
+        r.Line(two[i], two[i + 1], 6, PlayerTwoShirt);
+    return Sprite::Create("player_two_torso", r, RallyArt::PixelsPerUnit);
+}
+
+// The serving hand of player two holds the ball from above, fingers down.
+const Sprite* ServeHandFromAbove() {
+    if (const Sprite* s = Sprite::Find("serve_hand_from_above")) return s;
+    int w = Px(0.36f), h = Px(0.2f);
+    SpriteRecipe r(w, h);
+    r.RoundedRect(2, 2, float(w) - 4, float(h) - 4, 10, ArtOutline);
+    r.RoundedRect(5, 5, float(w) - 10, float(h) - 10, 8, ArtSkin);
+    for (int i = 1; i < 4; ++i)
+        r.Line({w * 0.25f * float(i), 7}, {w * 0.25f * float(i), 15}, 2, ArtSkinShade);
+    return Sprite::Create("serve_hand_from_above", r, RallyArt::PixelsPerUnit);
+}
+
+const Sprite* PlayerTwoArm() {
+    if (const Sprite* s = Sprite::Find("player_two_arm")) return s;
+    int w = Px(0.38f), h = Px(0.16f);
+    SpriteRecipe r(w, h);
+    r.RoundedRect(0, 0, float(w), float(h), h * 0.5f, ArtOutline);
+    r.RoundedRect(3, 3, float(w) - 6, float(h) - 6, h * 0.4f, PlayerTwoShirt);
+    r.RoundedRect(w * 0.45f, 3, w * 0.55f - 3, float(h) - 6, h * 0.4f, ArtSkin);
+    return Sprite::Create("player_two_arm", r, RallyArt::PixelsPerUnit, {0.0f, 0.5f});
+}
+
+std::shared_ptr<AnimatorController> ServeTipController() {
+    auto serve = AnimationClip::Make("tip_serve", 0.9f, true);
+    serve->Active("serve_tip", {{0, true}})
+        .Active("jump_tip", {{0, false}})
+        .Scale("serve_tip", {{0, {1, 1}}, {0.45f, {1.15f, 1.15f}}, {0.9f, {1, 1}}}, KeyInterpolation::Smooth);
+    auto jump = AnimationClip::Make("tip_jump", 0.6f, true);
+    jump->Active("serve_tip", {{0, false}})
+        .Active("jump_tip", {{0, true}})
+        .Scale("jump_tip", {{0, {1, 1}}, {0.3f, {1.1f, 1.1f}}, {0.6f, {1, 1}}}, KeyInterpolation::Smooth);
+    auto hidden = AnimationClip::Make("tip_hidden", 1);
+    hidden->Active("serve_tip", {{0, false}}).Active("jump_tip", {{0, false}});
+    auto c = AnimatorController::Make("serve_tip");
+    auto& base = c->AddLayer("Base Layer");
+    base.AddState("serve", serve).Loop(true);
+    base.AddState("jump", jump).Loop(true);
+    base.AddState("hidden", hidden);
+    base.AddTransition("serve", "jump").OnTrigger("on_serve");
+    base.AddTransition("serve", "hidden").OnTrigger("on_jump");
+    base.AddTransition("jump", "hidden").OnTrigger("on_jump");
+    return c;
+}
+
+void BuildServeHints(World& world) {
+    Canvas* canvas = UiFactory::CreateCanvas(world, "ServeHints", {1080, 1920}, 0.5f, 4);
+    GameObject* root = canvas->gameObject();
+    Text* serveText =
+        UiFactory::CreateText("ServeText", root, {0, 420}, {1000, 120}, "TAP TO SERVE", 90, Color::white());
+    serveText->fontStyle = FontStyle::Bold;
+    serveText->gameObject()->AddComponent<ServeText>()->ShowForPlayerOne = true;
+
+    RectTransform* tip = UiFactory::CreateRect("ServeToolTip", root, {0, 240}, {600, 200});
+    Image* icon =
+        UiFactory::CreateImage("serve_tip", tip->gameObject(), {0, 0}, {160, 160}, RallyArt::TapIcon());
+    icon->raycastTarget = false;
+    Text* jumpTip = UiFactory::CreateText("jump_tip", tip->gameObject(), {0, 0}, {1000, 120},
+                                          "TAP AGAIN TO JUMP!", 70, Color::Rgb(0xFFE066));
+    jumpTip->fontStyle = FontStyle::Bold;
+    jumpTip->gameObject()->SetActive(false);
+    tip->gameObject()->AddComponent<Animator>(ServeTipController());
+    tip->gameObject()->AddComponent<ServeToolTip>();
+}
+
+// Each player's serve hint sits on their own half and reads from their own side of the device; only the
+// server's stays.
+void BuildTwoPlayerServeHints(World& world) {
+    Canvas* canvas = UiFactory::CreateCanvas(world, "ServeHints", {1080, 1920}, 0.5f, 4);
+    GameObject* root = canvas->gameObject();
+    for (bool playerOne : {true, false}) {
+        Text* text = UiFactory::CreateText(playerOne ? "ServeText" : "ServeTextPlayerTwo", root,
+                                           {170, playerOne ? -300.0f : 300.0f}, {800, 240},
+                                           playerOne ? "PLAYER 1\nTAP TO SERVE" : "PLAYER 2\nTAP TO SERVE",
+                                           80, playerOne ? Color::white() : PlayerTwoText);
+        text->fontStyle = FontStyle::Bold;
+        text->horizontalOverflow = HorizontalWrapMode::Overflow;
+        text->verticalOverflow = VerticalWrapMode::Overflow;
+        if (!playerOne) text->transform().SetLocalEulerAngles({0, 0, 180});
+        text->gameObject()->AddComponent<ServeText>()->ShowForPlayerOne = playerOne;
+    }
+}
+
+Player* BuildPlayer(World& world, const char* name, Vector3 position, Ball* ball) {
+    GameObject* obj = world.Instantiate(BuildPlayerOneTemplate(world), position);
+    obj->name = name;
+    Player* player = obj->GetComponent<Player>();
+    player->Ball = ball;
+    for (BallCollideBox* box : obj->GetComponentsInChildren<BallCollideBox>(true))
+        box->Ball = ball->GetComponent<CircleCollider2D>();
+    return player;
+}
+
+// The second character of a match: the same character mirrored upside down at the ceiling (it still faces
+// the wall), falling up against the ceiling, jumping down and throwing its serve down.
+void MakePlayerTwo(Player* two, Player* one, const FieldParts& field) {
+    GameObject* obj = two->gameObject();
+    obj->transform.SetLocalScale({1, -1, 1});
+    two->IsPlayerOne = false;
+    two->JumpForce = -PlayerTwoJumpForce;
+    two->GroundCollider2D = field.ceiling->GetComponent<BoxCollider2D>();
+    two->HandSprite = ServeHandFromAbove();
+    if (auto* body = obj->GetComponent<Rigidbody2D>()) body->SetGravityScale(-body->gravityScale());
+    for (auto [part, sprite] :
+         {std::pair{"body/torso", PlayerTwoTorso()}, std::pair{"shoulder/arm", PlayerTwoArm()}})
+        if (Transform* t = obj->transform.Find(part))
+            if (auto* r = t->gameObject()->GetComponent<SpriteRenderer>()) r->sprite = sprite;
+
+    one->OtherPlayer = two;
+    two->OtherPlayer = one;
+    one->XMoveAway = SidestepX;
+    one->YOtherPlayerStart = PlayerTwoY;
+    one->YJumpRange = -SidestepJumpRange; // player two jumps down at player one
+    two->XMoveAway = SidestepX;
+    two->YOtherPlayerStart = L::PlayerY;
+    two->YJumpRange = SidestepJumpRange;
+}
+
+void BuildCameraZoom(GameObject* camObj, GameObject* ballObj, const Framing& framing) {
+    auto* zoom = camObj->AddComponent<CameraZoomV2>();
+    zoom->BallObj = ballObj;
+    zoom->MinX = framing.closeX;
+    zoom->MinY = framing.closeY;
+    zoom->MaxX = framing.wideX;
+    zoom->MaxY = framing.wideY;
+    zoom->MaxSize = framing.wideSize;
+    zoom->MinSizeAfterHittingWall = framing.sizeAfterWallHit;
+    zoom->ZoomInTime = 1.5f;
+    zoom->BossIntroMaxSizeIncrease = 4;
+}
+
+} // namespace
+
+void BuildGameScene(World& world, const GameSceneOptions& options) {
+    const bool two = options.twoPlayers;
+    const Framing& framing = two ? TwoPlayersFraming : SinglePlayerFraming;
+
+    GameObject* camObj = world.CreateObject("Main Camera");
+    camObj->tag = "MainCamera";
+    camObj->transform.SetPosition({framing.closeX, framing.closeY, 0});
+    auto* camera = camObj->AddComponent<Camera>();
+    camera->orthographicSize = framing.closeSize;
+    camera->backgroundColor = Color::Rgb(0x3F86C9);
+    camObj->AddComponent<AudioListener>();
+
+    FieldParts field = BuildField(world);
+
+    GameObject* ballObj = world.Instantiate(BuildBallTemplate(world));
+    ballObj->name = "Ball";
+    Ball* ball = ballObj->GetComponent<Ball>();
+    ball->Hand = field.hand;
+    auto* ballStart = ballObj->GetComponent<BallStart>();
+    ballStart->PlayerOneStart = field.playerOneStart;
+    ballStart->PlayerTwoStart = field.playerTwoStart;
+    field.shadow->GetComponent<BallShadow>()->BallTransform = &ballObj->transform;
+
+    Player* player = BuildPlayer(world, "Player", Vector3{L::PlayerX, L::PlayerY, 0}, ball);
+    player->GroundCollider2D = field.groundCollider;
+    Player* playerTwo = nullptr;
+    if (two) {
+        playerTwo = BuildPlayer(world, "PlayerTwo", Vector3{L::PlayerX, PlayerTwoY, 0}, ball);
+        MakePlayerTwo(playerTwo, player, field);
+        // The serving hand goes with the server's start point, as the ball does.
+        GameObject* handAnchor = world.CreateObject("HandAnchor");
+        handAnchor->transform.SetPosition(field.playerOneStart->position());
+        auto* follow = handAnchor->AddComponent<BallStart>();
+        follow->PlayerOneStart = field.playerOneStart;
+        follow->PlayerTwoStart = field.playerTwoStart;
+        field.hand->transform.SetParent(&handAnchor->transform, false);
+    }
+
+    WallSceneRefs wallRefs;
+    wallRefs.startX = L::WallStartX;
+    wallRefs.minX = L::WallMinX;
+    wallRefs.bottomY = L::GroundTop;
+    wallRefs.height = L::CeilingBottom - L::GroundTop + 2;
+    wallRefs.forwardSpeed = 0.02f;
+    wallRefs.timeInMin = 2.0f;
+    BuildWall(wallRefs);
+
+    world.CreateObject("InputHandler")->AddComponent<InputHandler>();
+    if (!two) world.CreateObject("PowerUps")->AddComponent<PowerUps>();
+    SceneFlowParts flow = BuildSceneFlow(world);
+    player->SceneLoader = flow.sceneLoader;
+
+    if (two) {
+        // A match keeps only the points: no records, game count, total score, bonuses or game-over panel.
+        playerTwo->SceneLoader = flow.sceneLoader;
+        GameObject* canvas = BuildScoreCanvas(world)->gameObject();
+        BuildMissionHub(world); // its gate lets Score award the point at the miss
+        Score* score = BuildScoreDisplay(world, canvas);
+        TwoPlayersSceneRefs refs;
+        refs.canvas = canvas;
+        refs.sceneLoader = flow.sceneLoader;
+        refs.loadingText = flow.loadingText;
+        refs.scoreText = score->ScoreText;
+        refs.winScore = options.winScore;
+        BuildTwoPlayersParts(world, refs);
+        BuildTwoPlayerServeHints(world);
+    } else {
+        ScoreHudRefs hudRefs;
+        hudRefs.sceneLoader = flow.sceneLoader;
+        ScoreHudParts hud = BuildScoreHud(world, hudRefs);
+        player->GameOverParent = hud.gameOver.parent;
+        player->WinScreenHandler = BuildWinScreenHandler(world, hud.canvas, flow.sceneLoader);
+
+        BonusTextRefs bonusRefs;
+        bonusRefs.playerBottom = &player->gameObject()->FindChild("bottom")->transform;
+        BuildBonusTexts(bonusRefs);
+
+        BuildServeHints(world);
+    }
+
+    BuildCameraZoom(camObj, ballObj, framing);
+}
+
+void BuildGamePell(World& world) { BuildGameScene(world, {}); }
+
+void BuildTwoPlayers(World& world) {
+    Player::IsSinglePlayer = false;
+    BuildGameScene(world, {.twoPlayers = true});
+}

@@ -1,0 +1,71 @@
+#include "scenes/LogoScene.h"
+
+#include "app/ResetTimeScale.h"
+#include "app/ZorvLogo.h"
+#include "app/limitFramerate.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "scenes/MenuArt.h"
+#include "scenes/SceneFlowBuilder.h"
+
+namespace {
+inline constexpr float LogoAnimationSeconds = 2.4f;
+
+std::shared_ptr<const AnimatorController> LogoController() {
+    static std::shared_ptr<const AnimatorController> controller = [] {
+        auto clip = AnimationClip::Make("publisher_logo", LogoAnimationSeconds);
+        clip->Scale("",
+                    {{0, {0.2f, 0.2f}},
+                     {0.35f, {1.12f, 1.12f}},
+                     {0.55f, {0.95f, 0.95f}},
+                     {0.7f, {1, 1}},
+                     {1.9f, {1, 1}},
+                     {2.1f, {1.06f, 1.06f}},
+                     {LogoAnimationSeconds, {1, 1}}},
+                    KeyInterpolation::Smooth)
+            .RotationZ("", {{0, -25}, {0.45f, 4}, {0.7f, 0}})
+            .Position("Shine", {{0, {-2.2f, 2.2f}}, {0.8f, {-2.2f, 2.2f}}, {1.5f, {2.2f, -2.2f}}})
+            .Event(LogoAnimationSeconds, "LoadSplash");
+        auto c = AnimatorController::Make("publisher_logo");
+        c->AddLayer("Base Layer").AddState("logo", clip);
+        return std::shared_ptr<const AnimatorController>(c);
+    }();
+    return controller;
+}
+} // namespace
+
+void BuildLogoScene(World& world) {
+    world.CreateObject("Setup")->AddComponent<ResetTimeScale>()->gameObject()->AddComponent<limitFramerate>();
+    BuildMenuCamera(world, Color::Rgb(0x0b1020));
+    GameObject* bg = world.CreateObject("Background");
+    bg->AddComponent<SpriteRenderer>(MenuArt::Backdrop(Color::Rgb(0x1e293b), Color::Rgb(0x020617)))
+        ->sortingLayer = SortingLayer::Background;
+
+    SceneFlowParts flow = BuildSceneFlow(world, {.fadeOutTime = 0.8f, .fadeIn = false});
+
+    GameObject* glow = world.CreateObject("Glow");
+    glow->transform.SetLocalPosition({0, 1, 1});
+    glow->transform.SetLocalScale({3, 3, 1});
+    glow->AddComponent<SpriteRenderer>(MenuArt::Glow(), Color::Rgb(0x22d3ee, 0.35f));
+
+    GameObject* logo = world.CreateObject("Logo");
+    logo->transform.SetLocalPosition({0, 1, 0});
+    logo->AddComponent<SpriteRenderer>(MenuArt::PublisherEmblem())->sortingOrder = 1;
+    GameObject* shine = world.CreateObject("Shine", logo);
+    shine->transform.SetLocalScale({0.5f, 0.5f, 1});
+    shine->AddComponent<SpriteRenderer>(MenuArt::Star(), Color(1, 1, 1, 0.8f))->sortingOrder = 2;
+    logo->AddComponent<Animator>(LogoController());
+    logo->AddComponent<ZorvLogo>()->SceneLoader = flow.sceneLoader;
+
+    GameObject* canvas = BuildMenuCanvas(world)->gameObject();
+    Text* presents = UiFactory::CreateText("Presents", canvas, {0, -330}, {900, 100}, "presents", 64,
+                                           Color::Rgb(0xcbd5e1));
+    presents->fontStyle = FontStyle::Italic;
+}

@@ -1,0 +1,3 @@
+#include "scoring/DefeatedBossesSeam.h"
+
+void DefeatedBossesSeam::ResetAllBossesDefeated() {}

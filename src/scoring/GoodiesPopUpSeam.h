@@ -1,0 +1,13 @@
+#pragma once
+#include <functional>
+
+class EventSubscriptions;
+
+// The goodies pop-up is not in the game yet. When it arrives, ListenToNoPopUp subscribes `onNoPopUp`
+// to PopUp::OnNoPopUp and CanPopUp answers true. Until then the pop-up can never appear, so a listener
+// takes its own first frame as the pop-up's decision not to show.
+class GoodiesPopUpSeam {
+  public:
+    static void ListenToNoPopUp(EventSubscriptions& subs, const std::function<void()>& onNoPopUp);
+    static bool CanPopUp();
+};

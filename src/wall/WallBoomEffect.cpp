@@ -1,0 +1,39 @@
+#include "wall/WallBoomEffect.h"
+
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
+#include "rally/CloneRemap.h"
+
+#include <algorithm>
+
+void WallBoomEffect::Update() {
+    if (_done) return;
+    float dt = Time::deltaTime();
+    _age += dt;
+    float t = Lifetime > 0 ? std::min(_age / Lifetime, 1.0f) : 1.0f;
+    for (Piece& p : Pieces) {
+        if (!p.transform) continue;
+        p.velocity.y -= Gravity * dt;
+        p.transform->Translate({p.velocity.x * dt, p.velocity.y * dt, 0});
+        p.transform->Rotate({0, 0, p.spin * dt});
+        if (p.renderer) p.renderer->SetAlpha(1 - t * t);
+    }
+    if (Flash) {
+        float s = 1 + (FlashScale - 1) * std::min(t * 3, 1.0f);
+        Flash->transform().SetLocalScale({s, s, 1});
+        Flash->SetAlpha(std::max(0.0f, 1 - t * 2.5f));
+    }
+    if (t >= 1) {
+        _done = true;
+        Destroy(gameObject());
+    }
+}
+
+void WallBoomEffect::RemapReferences(const CloneMap& map) {
+    map.Remap(Flash);
+    for (Piece& p : Pieces) {
+        RemapTransform(map, p.transform);
+        map.Remap(p.renderer);
+    }
+}

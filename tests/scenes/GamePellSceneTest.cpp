@@ -1,0 +1,77 @@
+// The game scene as a person sees it: after the serve and four seconds of play the picture shows the
+// character, the ball in flight and the wall.
+#include "scenes/GamePellScene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/store/SettingsStore.h"
+#include "rally/Ball.h"
+#include "rally/Player.h"
+#include "support/TestWorld.h"
+#include "wall/Wall.h"
+
+namespace {
+class GamePellSceneTest : public TestWorld {
+  public:
+    GamePellSceneTest() {
+        SettingsStore::DeleteAll();
+        Input::Clear();
+        SceneManager::RegisterScene("game_pell", BuildGamePell);
+    }
+    ~GamePellSceneTest() override { Input::Clear(); }
+
+    static bool OnScreen(Vector3 world) {
+        Vector3 s = Camera::main()->WorldToScreenPoint(world);
+        return s.x >= 0 && s.x < Screen::width() && s.y >= 0 && s.y < Screen::height();
+    }
+};
+} // namespace
+
+TEST_F(GamePellSceneTest, AfterFourSecondsThePictureShowsTheCharacterTheBallInFlightAndTheWall) {
+    ASSERT_TRUE(world->LoadSceneNow("game_pell"));
+    Frames(30);
+    Input::Tap({540, 500});
+    Frames(int(4 * 60) - 30);
+
+    Ball* ball = world->FindObjectOfType<Ball>();
+    Player* player = world->FindObjectOfType<Player>();
+    Wall* wall = world->FindObjectOfType<Wall>();
+    ASSERT_TRUE(ball && player && wall);
+    EXPECT_GE(ball->whackComboCounter(), 1);
+    EXPECT_GT(std::abs(ball->GetComponent<Rigidbody2D>()->velocity().x), 5); // in flight
+    EXPECT_TRUE(OnScreen(player->transform().position()));
+    EXPECT_TRUE(OnScreen(ball->transform().position()));
+    EXPECT_TRUE(OnScreen(wall->transform().position() - Vector3{0.5f, 0, 0})); // at least its front
+
+    auto renderer = Renderer::CreateOffscreen(Screen::width(), Screen::height());
+    ASSERT_NE(renderer, nullptr);
+    renderer->Draw(*world);
+    // The ball's centre is drawn in the ball's own light colours, not in the sky's blue.
+    Vector3 s = Camera::main()->WorldToScreenPoint(ball->transform().position());
+    Color c = renderer->PixelAt(int(s.x), Screen::height() - 1 - int(s.y));
+    EXPECT_GT(c.r, 0.7f);
+    EXPECT_GT(c.g, 0.7f);
+}
+
+TEST_F(GamePellSceneTest, ServedBallRalliesOffTheWallAndBackToTheCharacter) {
+    ASSERT_TRUE(world->LoadSceneNow("game_pell"));
+    int wallHits = 0;
+    Frames(30);
+    Input::Tap({540, 500});
+    Ball* ball = world->FindObjectOfType<Ball>();
+    float minX = 1e9f, maxX = -1e9f;
+    for (int f = 0; f < 60 * 8 && ball->whackComboCounter() < 2; ++f) {
+        Frames(1);
+        float x = ball->transform().position().x;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        if (ball->GetComponent<Rigidbody2D>()->velocity().x < 0 && maxX > 5) wallHits = 1;
+    }
+    EXPECT_EQ(wallHits, 1);
+    // The character returns a low ball by itself: the second hit needs no tap.
+    EXPECT_EQ(ball->whackComboCounter(), 2);
+}
