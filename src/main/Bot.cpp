@@ -21,24 +21,24 @@
 #include <cstdio>
 #include <cstdlib>
 static bool g_trace = std::getenv("BOT_TRACE") != nullptr;
-static float EnvF(const char* n, float d) { const char* v = std::getenv(n); return v ? float(std::atof(v)) : d; }
 
 namespace {
 
 // How the bot sees the character's reach, in metres from the character's centre and feet. These are what
 // a player learns by playing: where the bat meets a ball, how far below the feet a smash can reach.
-static float ContactAheadX = EnvF("ContactAheadX", 1.0f);      // the ball's x, ahead of the character, when the bat meets it
+constexpr float ContactAheadX = 1.0f;      // the ball's x, ahead of the character, when the bat meets it
 constexpr float SwingStartAhead = 4.0f;    // the character starts its swing when the ball comes this close
-static float SwingLead = EnvF("SwingLead", 0.03f);         // up this long before the swing starts
-static float SmashClearance = EnvF("SmashClearance", 0.2f);     // the feet this far above the ball's centre there: a smash
-static float SmashMaxClearance = EnvF("SmashMaxClearance", 0.3f);  // more, and the bat may not reach down to it
-static float SmashMinFeetHeight = EnvF("SmashMinFeetHeight", 1.4f); // lower jumps are too quick to time; the ground swing takes those
+constexpr float ClearancePerSpeed = -0.015f;
+constexpr float SwingLead = 0.06f;         // up this long before the swing starts
+constexpr float SmashClearance = 0.15f;     // the feet this far above the ball's centre there: a smash
+constexpr float SmashMaxClearance = 0.35f;  // more, and the bat may not reach down to it
+constexpr float SmashMinFeetHeight = 1.4f; // lower jumps are too quick to time; the ground swing takes those
 constexpr float GroundSwingTop = 2.8f;     // above the feet: the highest ball a swing from the ground returns
 constexpr float ReachBelowBall = 1.8f;     // the feet this far below a high ball meet it with the body
 constexpr float AirSwingSeconds = 0.42f;   // a swing in the air lasts this long
 constexpr float LandingCheckSeconds = 0.2f; // after it, landing is noticed only this much later
 constexpr float PredictHorizon = 3.0f;    // seconds of game time looked ahead
-static float InputLatency = EnvF("InputLatency", 1.5f / 60); // a tap takes effect about this much later
+constexpr float InputLatency = 1.5f / 60; // a tap takes effect about this much later
 constexpr float MaxBallSpeedY = 25;
 
 double Uniform(std::mt19937& r, double a, double b) { return std::uniform_real_distribution<double>(a, b)(r); }
@@ -194,7 +194,7 @@ void Bot::Play(World& world, const Field& f) {
 
     // Waiting in the hand: serve after a moment, as a person does.
     if (!f.ballBody->simulated()) {
-        if (_serveAt < 0) _serveAt = _now + Delay(0.6, 1.3);
+        if (_serveAt < 0) _serveAt = _now + Delay(0.35, 0.55);
         if (_now >= _serveAt) {
             TapToPlay();
             ++_stats.serves;
@@ -210,6 +210,7 @@ void Bot::Play(World& world, const Field& f) {
     if (_lastBallVx <= 0 && bv.x > 0 && bp.x < playerPos.x + SwingStartAhead) {
         _lastHitAt = gameNow;
         _lastHitInAir = !standing;
+        _committed = false; // the next return is a new chance
     }
     _lastBallVx = bv.x;
     if (g_trace)
@@ -221,7 +222,6 @@ void Bot::Play(World& world, const Field& f) {
         if (bv.x > 3) _sawFirstHit = true;
         return;
     }
-    if (bv.x > 0) _committed = false; // on its way to the wall: the next return is a new chance
     if (_committed) return;
 
     float wallFront = 1e9f;
@@ -274,7 +274,9 @@ void Bot::Play(World& world, const Field& f) {
         // From above: up before the ball comes within the swing, so the swing is the one in the air, and
         // the feet just over the ball when it arrives.
         float swingIn = swingAt ? swingAt->t : 0;
-        for (float clearance = SmashClearance; clearance <= SmashMaxClearance + 1e-4f; clearance += 0.05f) {
+        float shift = ClearancePerSpeed * (std::abs(bv.x) - 20);
+        for (float clearance = SmashClearance + shift; clearance <= SmashMaxClearance + shift + 1e-4f;
+             clearance += 0.05f) {
             float h = ballAboveFeet + clearance;
             if (h < SmashMinFeetHeight || h > 0.98f * peak) continue;
             auto t = TimeToHeight(_jumpSpeed, playerGravity, h, true);

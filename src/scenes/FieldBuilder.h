@@ -21,8 +21,10 @@ struct FieldLayout {
     static constexpr float BallStartX = PlayerX + 0.55f;
     static constexpr float BallStartY = PlayerY + 2.0f;
     static constexpr float BallRadius = 0.3f;
-    // The force field under the ceiling: from this height up it pushes the ball down (newtons).
+    // The force field under the ceiling: from this height up, and ahead of the serving hand, it pushes the
+    // ball down (newtons), so that most returns come back within the swing or a jump.
     static constexpr float ForceFieldBottom = -1.0f;
+    static constexpr float ForceFieldLeft = PlayerX + 1.2f;
     static constexpr float ForceFieldPush = 20.0f;
     static constexpr float WallStartX = 14.0f;
     static constexpr float WallMinX = 3.0f;

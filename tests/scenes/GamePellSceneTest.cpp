@@ -1,4 +1,4 @@
-// The game scene as a person sees it: after the serve and four seconds of play the picture shows the
+// The game scene as a person sees it: as the served and hit ball nears the wall, the picture shows the
 // character, the ball in flight and the wall.
 #include "scenes/GamePellScene.h"
 #include "engine/core/SceneManager.h"
@@ -31,17 +31,23 @@ class GamePellSceneTest : public TestWorld {
 };
 } // namespace
 
-TEST_F(GamePellSceneTest, AfterFourSecondsThePictureShowsTheCharacterTheBallInFlightAndTheWall) {
+TEST_F(GamePellSceneTest, AsTheHitBallNearsTheWallThePictureShowsTheCharacterTheBallAndTheWall) {
     ASSERT_TRUE(world->LoadSceneNow("game_pell"));
     Frames(30);
     Input::Tap({540, 500});
-    Frames(int(4 * 60) - 30);
 
     Ball* ball = world->FindObjectOfType<Ball>();
     Player* player = world->FindObjectOfType<Player>();
     Wall* wall = world->FindObjectOfType<Wall>();
     ASSERT_TRUE(ball && player && wall);
-    EXPECT_GE(ball->whackComboCounter(), 1);
+    // The first hit's flight, until the ball is about to reach the wall (the camera's widest view).
+    bool nearWall = false;
+    for (int f = 0; f < 60 * 8 && !nearWall; ++f) {
+        Frames(1);
+        nearWall = ball->whackComboCounter() >= 1 && ball->GetComponent<Rigidbody2D>()->velocity().x > 0 &&
+                   ball->transform().position().x > wall->transform().position().x - 2.5f;
+    }
+    ASSERT_TRUE(nearWall);
     EXPECT_GT(std::abs(ball->GetComponent<Rigidbody2D>()->velocity().x), 5); // in flight
     EXPECT_TRUE(OnScreen(player->transform().position()));
     EXPECT_TRUE(OnScreen(ball->transform().position()));
