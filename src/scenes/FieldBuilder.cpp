@@ -124,7 +124,8 @@ FieldParts BuildField(World& world) {
     parts.forceFieldFlash = flash;
 
     // The force field under the ceiling pushes the ball back down, within the reach of a jump.
-    parts.forceField = Box(world, "ForceField", L::ForceFieldLeft, L::ForceFieldBottom, L::RightEdge, L::CeilingBottom, true);
+    parts.forceField = Box(world, "ForceField", L::ForceFieldLeft, L::ForceFieldBottom, L::RightEdge,
+                           L::CeilingBottom, true);
     auto* effector = parts.forceField->AddComponent<AreaEffector2D>();
     effector->forceAngle = -90;
     effector->useGlobalAngle = true;

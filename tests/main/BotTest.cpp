@@ -1,0 +1,214 @@
+// The bot plays the real scenes through the input module, and the run loop counts what happened.
+#include "main/Bot.h"
+#include "main/RunLoop.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Application.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/system/Random.h"
+#include "engine/system/StaticReset.h"
+#include "game/TimeScope.h"
+#include "rally/Ball.h"
+#include "rally/InputHandler.h"
+#include "rally/Player.h"
+#include "scenes/Scenes.h"
+#include "scoring/BottomSmashChecker.h"
+#include "scoring/Score.h"
+#include "support/TestWorld.h"
+#include "wall/WallExploder.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+class BotTest : public TestWorld {
+  public:
+    BotTest() {
+        SettingsStore::DeleteAll();
+        Input::Clear();
+        RegisterScenes();
+        Random::InitState(7);
+    }
+    ~BotTest() override {
+        Input::Clear();
+        Application::ClearQuit();
+    }
+
+    // Headless frames with the bot feeding input before each, as the run loop does.
+    void PlayFor(Bot& bot, float seconds) {
+        for (float t = 0; t < seconds; t += RunLoop::HeadlessFrameSeconds) {
+            bot.BeforeFrame(*world);
+            world->Frame(RunLoop::HeadlessFrameSeconds);
+        }
+    }
+};
+
+struct RunResult {
+    int code = -1;
+    std::string out;
+};
+
+RunResult Smashwall(const std::string& args) {
+    fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "smashwall";
+    std::string cmd =
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + exe.string() + "' " + args + " 2>/dev/null";
+    RunResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
+        r.out.append(buf.data(), n);
+    int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+} // namespace
+
+TEST_F(BotTest, ServesAndKeepsTheRallyGoingWithTapsAlone) {
+    ASSERT_TRUE(world->LoadSceneNow("game_pell"));
+    int touches = 0;
+    InputHandler::DidTouchStart.Subscribe([&](Vector2) { ++touches; });
+    RunLoop loop;
+    RunSummary summary;
+    loop.StartCounting(summary);
+    Bot bot(3);
+    PlayFor(bot, 20);
+
+    EXPECT_GE(bot.stats().serves, 1);
+    EXPECT_GE(summary.hits, 4) << "a rally, not just the serve";
+    // Every touch the game saw is one of the bot's taps, and every tap reached the game.
+    const Bot::Stats& s = bot.stats();
+    EXPECT_EQ(touches, s.serves + s.smashJumps + s.reachJumps + s.buttonTaps);
+    EXPECT_GE(s.smashJumps + s.reachJumps, 1) << "it jumps for some returns";
+}
+
+TEST_F(BotTest, LandsBottomSmashesAndBlowsUpTheWall) {
+    ASSERT_TRUE(world->LoadSceneNow("game_pell"));
+    RunLoop loop;
+    RunSummary summary;
+    loop.StartCounting(summary);
+    Bot bot(1);
+    PlayFor(bot, 5 * 60);
+    EXPECT_GE(summary.bottomSmashes, 3);
+    EXPECT_GE(summary.explosions, 1);
+}
+
+TEST_F(BotTest, PlaysAgainFromTheGameOverPanel) {
+    // Records out of reach: the game ends on the game-over panel, not the new-record screen.
+    for (auto [key, scope] : {std::pair{Score::DailyHighScoreKey, TimeScope::Today},
+                              std::pair{Score::WeeklyHighScoreKey, TimeScope::Week},
+                              std::pair{Score::AllTimeHighScoreKey, TimeScope::AllTime}})
+        Score::WriteNewRecordIfNeeded(0, 1000000, key, scope);
+    ASSERT_TRUE(world->LoadSceneNow("game_pell"));
+    Bot bot(5);
+    int gameOvers = 0;
+    Score::OnGameOver.Subscribe([&](int, bool) { ++gameOvers; });
+    for (int f = 0; f < 60 * 60 * 4 && SettingsStore::GetInt("GameCountKey") < 2; ++f) {
+        bot.BeforeFrame(*world);
+        world->Frame(RunLoop::HeadlessFrameSeconds);
+    }
+    EXPECT_EQ(gameOvers, 1);
+    EXPECT_EQ(SettingsStore::GetInt("GameCountKey"), 2) << "a second game started";
+    EXPECT_EQ(bot.stats().lastButton, "PlayAgainButton");
+    EXPECT_EQ(world->activeSceneName(), "game_pell");
+}
+
+TEST_F(BotTest, GamesTwoEndsTheRunAfterTheSecondGameOverThroughTheHomeScreen) {
+    ASSERT_TRUE(world->LoadSceneNow(FirstScene()));
+    Options options;
+    options.headless = true;
+    options.bot = true;
+    options.games = 2;
+    options.frames = 60 * 60 * 10; // a safety net: ten simulated minutes
+    RunLoop loop;
+    Bot bot(11);
+    std::set<std::string> scenes;
+    std::vector<int> finals;
+    Score::OnGameOver.Subscribe([&](int score, bool) { finals.push_back(score); });
+    loop.beforeFrame = [&](World& w, RunSummary&) { bot.BeforeFrame(w); };
+    loop.afterFrame = [&](World& w, RunSummary&) { scenes.insert(w.activeSceneName()); };
+    RunSummary summary;
+    testing::internal::CaptureStdout();
+    int code = loop.RunHeadless(*world, options, summary);
+    std::string out = testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(summary.gamesPlayed, 2);
+    EXPECT_LT(summary.frames, options.frames);
+    EXPECT_EQ(out, summary.Format() + "\n");
+    EXPECT_EQ(out.rfind("summary: games=2 ", 0), 0u) << out;
+    ASSERT_EQ(finals.size(), 2u); // the run stopped right after the second game over
+    EXPECT_EQ(summary.bestScore, std::max(finals[0], finals[1]));
+    EXPECT_EQ(summary.points, finals[0] + finals[1]);
+    EXPECT_EQ(SettingsStore::GetInt("GameCountKey"), 2);
+    // From the logo through the home screen's PLAY into the game.
+    EXPECT_TRUE(scenes.count("splash"));
+    EXPECT_TRUE(scenes.count("game_pell"));
+    EXPECT_GE(bot.stats().buttonTaps, 2);
+}
+
+TEST(RunLoopCounting, CountsTheGamesEventsAndKeepsCountingAfterAStaticReset) {
+    StaticReset::ResetAll();
+    RunLoop loop;
+    RunSummary s;
+    loop.StartCounting(s);
+    for (int i = 1; i <= 3; ++i)
+        Ball::OnHitBat.Raise(i, nullptr);
+    BottomSmashChecker::OnBottomSmash.Raise();
+    BottomSmashChecker::OnBottomSmash.Raise();
+    WallExploder::OnExplode.Raise();
+    Player::IsSinglePlayer = true;
+    Score::OnGameOver.Raise(12, false);
+    Score::OnGameOver.Raise(30, true);
+    Player::IsSinglePlayer = false; // a two-player point is no game of the summary
+    Score::OnGameOver.Raise(5, false);
+    EXPECT_EQ(s.hits, 3);
+    EXPECT_EQ(s.bottomSmashes, 2);
+    EXPECT_EQ(s.explosions, 1);
+    EXPECT_EQ(s.gamesPlayed, 2);
+    EXPECT_EQ(s.bestScore, 30);
+    EXPECT_EQ(s.points, 42);
+
+    // A reset of the game's static state drops every listener; the loop listens again.
+    StaticReset::ResetAll();
+    EXPECT_FALSE(Ball::OnHitBat.HasListeners());
+    loop.KeepCounting();
+    Ball::OnHitBat.Raise(4, nullptr);
+    Score::OnGameOver.Raise(50, false); // IsSinglePlayer is true again after the reset
+    EXPECT_EQ(s.hits, 4);
+    EXPECT_EQ(s.gamesPlayed, 3);
+    EXPECT_EQ(s.bestScore, 50);
+    loop.KeepCounting(); // nothing to do: no double counting
+    Ball::OnHitBat.Raise(5, nullptr);
+    EXPECT_EQ(s.hits, 5);
+
+    loop.StopCounting();
+    Ball::OnHitBat.Raise(6, nullptr);
+    EXPECT_EQ(s.hits, 5);
+    EXPECT_FALSE(Ball::OnHitBat.HasListeners());
+    StaticReset::ResetAll();
+}
+
+TEST(BotExecutable, HeadlessBotRunWithGamesTwoExitsZeroWithGamesTwoAndStoresTheGames) {
+    fs::path dir = fs::temp_directory_path() / ("smashwall_bot_test_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    std::string d = "'" + dir.string() + "'";
+    RunResult r = Smashwall("--headless --bot --games 2 --seed 4 --data-dir " + d);
+    EXPECT_EQ(r.code, 0);
+    std::string last = r.out.substr(r.out.rfind("summary: "));
+    EXPECT_EQ(last.rfind("summary: games=2 ", 0), 0u) << r.out;
+    RunResult dump = Smashwall("--dump-settings --data-dir " + d);
+    EXPECT_NE(dump.out.find("GameCountKey\tint\t2\n"), std::string::npos) << dump.out;
+    EXPECT_NE(dump.out.find("oija3f3atsadfnetst\tint\t"), std::string::npos) << dump.out;
+    fs::remove_all(dir);
+}
