@@ -1,10 +1,7 @@
 #include "camera/CameraZoomV3.h"
 
-#include "camera/CameraZoomV2.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
-#include "engine/time/Time.h"
 #include "game/Interpolation.h"
 #include "rally/Ball.h"
 #include "rally/BallHitWall.h"
@@ -13,13 +10,10 @@
 #include "wall/BossLevelEvents.h"
 
 namespace {
-constexpr float BallPosXMinLerp = -5;
 // The wall x range that maps to t while the wall is followed.
 constexpr float WallPosXMinLerp = 0;
 constexpr float WallPosXMaxLerp = 21;
 } // namespace
-
-void CameraZoomV3::Awake() { _camera = GetComponent<Camera>(); }
 
 void CameraZoomV3::OnEnable() {
     _subs.Add(Player::OnServe, [this] { HandleServe(); });
@@ -29,22 +23,6 @@ void CameraZoomV3::OnEnable() {
 }
 
 void CameraZoomV3::OnDisable() { _subs.Clear(); }
-
-void CameraZoomV3::Start() {
-    float w = float(Screen::width()), h = float(Screen::height());
-    float r = w / h;
-    if (r < 0.5625f) {
-        MaxX *= r * 1.7777778f;
-        MaxY *= r * 1.7777778f;
-        MaxSize *= (h / w) * 0.5625f;
-        _ballPosXMaxLerp *= r * 1.7777778f;
-    }
-    _ballTransform = BallObj ? &BallObj->transform : nullptr;
-    if (!_camera) _camera = GetComponent<Camera>();
-    _currMinSize = _startMinSize = _camera ? _camera->orthographicSize : 0;
-    _origMaxSize = MaxSize;
-    _origMaxY = MaxY;
-}
 
 void CameraZoomV3::HandleServe() {
     _zoomOut = true;
@@ -60,47 +38,9 @@ void CameraZoomV3::HandleBallHitWall(GameObject*) {
     _currMinSize = MinSizeAfterHittingWall;
 }
 
-void CameraZoomV3::SetBall(GameObject* ball) {
-    BallObj = ball;
-    _ballTransform = ball ? &ball->transform : nullptr;
-}
-
 void CameraZoomV3::ZoomIn() {
-    _followBall = false;
-    _zoomOut = false;
+    GameCameraZoom::ZoomIn();
     _followWall = false;
-    _zoomIn = true;
-    _currMinSize = _startMinSize;
-    _zoomInT = 0;
-}
-
-void CameraZoomV3::IncreaseMaxSizeToShowBoss() {
-    if (MaxSize > _origMaxSize) return;
-    float inc = BossIntroMaxSizeIncrease * (float(Screen::height()) / float(Screen::width())) * 0.5625f;
-    MaxSize += inc;
-    MaxY += inc;
-}
-
-float CameraZoomV3::ZoomOutStep(float ballX) {
-    _zoomOutT += Time::deltaTime();
-    if (_zoomOutT > 1) {
-        _zoomOut = false;
-        _followBall = true;
-        _zoomOutT = 1;
-    }
-    return Interpolation::Lerp(BallPosXMinLerp, ballX, _zoomOutT);
-}
-
-float CameraZoomV3::ZoomInStep() {
-    _zoomInT += Time::deltaTime();
-    if (_zoomInT > ZoomInTime) {
-        _zoomIn = false;
-        _zoomInT = ZoomInTime;
-        MaxSize = _origMaxSize;
-        MaxY = _origMaxY;
-        CameraZoomV2::FireOnZoomInDoneEvent();
-    }
-    return 1 - Interpolation::InverseLerp(0, ZoomInTime, _zoomInT);
 }
 
 void CameraZoomV3::Update() {
@@ -129,8 +69,6 @@ void CameraZoomV3::Place(float t) {
 }
 
 void CameraZoomV3::RemapReferences(const CloneMap& map) {
-    map.Remap(BallObj);
-    RemapTransform(map, _ballTransform);
-    map.Remap(_camera);
+    GameCameraZoom::RemapReferences(map);
     RemapTransform(map, Wall);
 }
