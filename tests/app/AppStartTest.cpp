@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/TempDataDir.h"
 #include "support/TestWorld.h"
 
 #include <cstdlib>
@@ -24,9 +25,6 @@
 class AppStartTest : public TestWorld {
   protected:
     AppStartTest() {
-        char tmpl[] = "/tmp/smashwall-appstart-XXXXXX";
-        dir = mkdtemp(tmpl);
-        SettingsStore::Open(dir);
         SceneManager::RegisterScene("first_run_test", [this](World& w) {
             w.CreateObject("FirstTimeChecker")->AddComponent<FirstTimeChecker>();
             GameObject* marker = w.CreateObject("NewMarker");
@@ -40,11 +38,6 @@ class AppStartTest : public TestWorld {
             o->AddComponent<RandomLoadingText>();
         });
     }
-    ~AppStartTest() override {
-        SettingsStore::Close();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
     void Launch() { // a fresh run of the program on the same data directory
         SettingsStore::Close();
         SettingsStore::Open(dir);
@@ -52,7 +45,8 @@ class AppStartTest : public TestWorld {
         Frames(1);
     }
 
-    std::string dir;
+    TempDataDir data;
+    const std::string& dir = data.path;
     Text* loadingText = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include "scenes/SplashScene.h"
 #include "scoring/Score.h"
 #include "scoring/TotalScoreCounter.h"
+#include "support/TempDataDir.h"
 #include "support/TestWorld.h"
 
 #include <cstdlib>
@@ -23,18 +24,10 @@
 class HomeScreenTest : public TestWorld {
   protected:
     HomeScreenTest() {
-        char tmpl[] = "/tmp/smashwall-home-XXXXXX";
-        dir = mkdtemp(tmpl);
-        SettingsStore::Open(dir);
         SceneManager::RegisterScene(SplashSceneName, BuildSplashScene);
         SceneManager::RegisterScene(LogoSceneName, BuildLogoScene);
         SceneManager::RegisterScene("game_pell", [](World& w) { w.CreateObject("Game"); });
         SceneManager::RegisterScene("2players", [](World& w) { w.CreateObject("Match"); });
-    }
-    ~HomeScreenTest() override {
-        SettingsStore::Close();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
     void OpenHome() {
         ASSERT_TRUE(world->LoadSceneNow(SplashSceneName));
@@ -52,7 +45,8 @@ class HomeScreenTest : public TestWorld {
         SettingsStore::Open(dir);
     }
 
-    std::string dir;
+    TempDataDir data;
+    const std::string& dir = data.path;
 };
 
 TEST_F(HomeScreenTest, PlayStartsASinglePlayerGameAfterTheFade) {

@@ -4,6 +4,7 @@
 #include "engine/system/Random.h"
 #include "engine/time/Time.h"
 #include "scoring/GameCounter.h"
+#include "support/TempDataDir.h"
 #include "support/TestWorld.h"
 
 #include <cstdlib>
@@ -13,9 +14,6 @@
 class SceneLoaderTest : public TestWorld {
   protected:
     SceneLoaderTest() {
-        char tmpl[] = "/tmp/smashwall-loader-XXXXXX";
-        dir = mkdtemp(tmpl);
-        SettingsStore::Open(dir);
         SceneManager::RegisterScene("loader_home", [this](World& w) {
             fade = w.CreateObject("Fade");
             fade->SetActive(false);
@@ -28,13 +26,9 @@ class SceneLoaderTest : public TestWorld {
             loader = w.CreateObject("SceneLoader")->AddComponent<SceneLoader>();
         });
     }
-    ~SceneLoaderTest() override {
-        SettingsStore::Close();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
 
-    std::string dir;
+    TempDataDir data;
+    const std::string& dir = data.path;
     float sceneFadeTime = 0;
     GameObject* fade = nullptr;
     SceneLoader* loader = nullptr;

@@ -13,6 +13,7 @@
 #include "scenes/TwoPlayersScene.h"
 #include "scenes/Winner2Scene.h"
 #include "scoring/Score.h"
+#include "support/TempDataDir.h"
 #include "support/TestWorld.h"
 
 #include <cstdlib>
@@ -24,9 +25,6 @@
 class TwoPlayerMatchTest : public TestWorld {
   protected:
     TwoPlayerMatchTest() {
-        char tmpl[] = "/tmp/smashwall-match-XXXXXX";
-        dir = mkdtemp(tmpl);
-        SettingsStore::Open(dir);
         Player::IsSinglePlayer = false;
         SceneManager::RegisterScene("2players", [this](World& w) {
             BuildMenuCamera(w, Color::black());
@@ -49,11 +47,6 @@ class TwoPlayerMatchTest : public TestWorld {
         Player::OnPlayerServing.Subscribe(
             [this](bool isPlayerOne, GameObject*) { servers.push_back(isPlayerOne); });
     }
-    ~TwoPlayerMatchTest() override {
-        SettingsStore::Close();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
 
     void SetPoints(int one, int two) {
         SettingsStore::SetInt(Score::PlayerOneScoreKey, one);
@@ -74,7 +67,8 @@ class TwoPlayerMatchTest : public TestWorld {
         Ball::OnMiss.Raise();
     }
 
-    std::string dir;
+    TempDataDir data;
+    const std::string& dir = data.path;
     int winScore = 5;
     TwoPlayersParts parts;
     Text* loadingText = nullptr;

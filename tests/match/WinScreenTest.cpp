@@ -14,6 +14,7 @@
 #include "scenes/ScoreHudBuilder.h"
 #include "scenes/WinnerScene.h"
 #include "scoring/Score.h"
+#include "support/TempDataDir.h"
 #include "support/TestWorld.h"
 
 #include <cstdlib>
@@ -27,9 +28,6 @@ const DateTime Now(2024, 6, 10, 18, 30, 0, DateTimeKind::Local);
 class WinScreenTest : public TestWorld {
   protected:
     WinScreenTest() {
-        char tmpl[] = "/tmp/smashwall-win-XXXXXX";
-        dir = mkdtemp(tmpl);
-        SettingsStore::Open(dir);
         DeviceClock::Set(Now, 120);
         Player::IsSinglePlayer = true;
         SceneManager::RegisterScene("win_game", [this](World& w) {
@@ -44,9 +42,6 @@ class WinScreenTest : public TestWorld {
     }
     ~WinScreenTest() override {
         SceneManager::sceneLoaded.Clear();
-        SettingsStore::Close();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
     void StoreRecords(int daily, int weekly, int allTime) {
         SettingsStore::SetInt(Score::DailyHighScoreKey, daily);
@@ -61,7 +56,8 @@ class WinScreenTest : public TestWorld {
         return o ? o->GetComponent<Text>() : nullptr;
     }
 
-    std::string dir;
+    TempDataDir data;
+    const std::string& dir = data.path;
     Score* score = nullptr;
     WinScreenHandler* handler = nullptr;
     std::vector<std::string> loads;

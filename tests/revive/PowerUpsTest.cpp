@@ -3,6 +3,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/time/DeviceClock.h"
 #include "game/StoredDateTime.h"
+#include "support/TempDataDir.h"
 #include "support/TestWorld.h"
 
 #include <cstdlib>
@@ -24,9 +25,6 @@ const DateTime GrantMoment(2024, 3, 5, 10, 0, 0, DateTimeKind::Local);
 class PowerUpsTest : public TestWorld {
   protected:
     PowerUpsTest() {
-        char tmpl[] = "/tmp/smashwall-powerups-XXXXXX";
-        dir = mkdtemp(tmpl);
-        SettingsStore::Open(dir);
         DeviceClock::Set(GrantMoment, 60);
         SceneManager::RegisterScene("powerups_test", [this](World& w) {
             manager = w.CreateObject("PowerUps")->AddComponent<PowerUps>();
@@ -34,11 +32,6 @@ class PowerUpsTest : public TestWorld {
             manager->TestPowerUp = testPowerUp;
         });
         PowerUps::OnPowerUpActive.Subscribe([this](Type t, DateTime start) { heard.push_back({t, start}); });
-    }
-    ~PowerUpsTest() override {
-        SettingsStore::Close();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 
     // A scene start at `now`: the manager's first frame decides the power-up.
@@ -53,7 +46,8 @@ class PowerUpsTest : public TestWorld {
         SettingsStore::Open(dir);
     }
 
-    std::string dir;
+    TempDataDir data;
+    const std::string& dir = data.path;
     PowerUps* manager = nullptr;
     bool testMode = false;
     Type testPowerUp = Type::None;

@@ -20,6 +20,7 @@
 #include "scenes/Scenes.h"
 #include "scoring/GameOverParent.h"
 #include "scoring/Score.h"
+#include "support/TempDataDir.h"
 #include "support/TestWorld.h"
 
 #include <cstdlib>
@@ -35,9 +36,6 @@ class TwoPlayersSceneTest : public TestWorld {
     static constexpr Vector2 UpperTap{540, 1500};
 
     TwoPlayersSceneTest() {
-        char tmpl[] = "/tmp/smashwall-2p-XXXXXX";
-        dir = mkdtemp(tmpl);
-        SettingsStore::Open(dir);
         Input::Clear();
         RegisterScenes();
         subs.Add(Player::OnPlayerServing,
@@ -51,9 +49,6 @@ class TwoPlayersSceneTest : public TestWorld {
     ~TwoPlayersSceneTest() override {
         subs.Clear();
         Input::Clear();
-        SettingsStore::Close();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 
     void SetPoints(int one, int two) {
@@ -100,7 +95,8 @@ class TwoPlayersSceneTest : public TestWorld {
         return done();
     }
 
-    std::string dir;
+    TempDataDir data;
+    const std::string& dir = data.path;
     EventSubscriptions subs;
     std::vector<bool> servers;      // isPlayerOne of each OnPlayerServing
     std::vector<std::string> loads; // scenes built since the test began

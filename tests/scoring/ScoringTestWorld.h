@@ -5,6 +5,7 @@
 #include "game/StoredDateTime.h"
 #include "rally/Player.h"
 #include "scenes/ScoreHudBuilder.h"
+#include "support/TempDataDir.h"
 #include "support/TestWorld.h"
 
 #include <cstdlib>
@@ -19,16 +20,8 @@ class ScoringTestWorld : public TestWorld {
     static inline const DateTime Start{2024, 3, 10, 12, 0, 0, DateTimeKind::Local};
 
     ScoringTestWorld() {
-        char tmpl[] = "/tmp/smashwall-scoring-XXXXXX";
-        dir = mkdtemp(tmpl);
-        SettingsStore::Open(dir);
         DeviceClock::Set(Start, 60);
         Player::IsSinglePlayer = true;
-    }
-    ~ScoringTestWorld() override {
-        SettingsStore::Close();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 
     // Loads a scene holding the score HUD (and whatever `extra` adds), then runs its first frame.
@@ -51,6 +44,7 @@ class ScoringTestWorld : public TestWorld {
         SettingsStore::SetString(key, StoredDateTime::Write(moment));
     }
 
-    std::string dir;
+    TempDataDir data;
+    const std::string& dir = data.path;
     ScoreHudParts hud;
 };
