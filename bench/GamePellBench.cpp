@@ -2,6 +2,10 @@
 // tapper, per simulated second; a bare Box2D world of the same shape stepped for the same time; and the
 // scene's first and later loads. Each counts the heap allocations it makes.
 //
+// Play also counts the allocations of its frames without a scene load ("steady_allocs_per_sim_s": the
+// game itself loads scenes at some game overs, a record shows "winner") and of its frames two seconds or
+// more after the last load ("rally_allocs_per_sim_s": past a game's start, which makes the player).
+//
 // One iteration of the play and bare benchmarks is one simulated second (60 frames of 1/60 s, 50 physics
 // steps of 0.02 s), so "sim_s_per_wall_s" is simulated seconds per wall-clock second. At the end the
 // ratio of the game's cost to bare Box2D's is printed.
@@ -173,7 +177,10 @@ void BM_GamePellPlay(benchmark::State& state) {
     Tapper tapper(*world);
     world->LoadSceneNow("game_pell");
     tapper.NewScene();
-    long allocations = 0, loads = 0, seconds = 0;
+    long allocations = 0, loads = 0, seconds = 0, steadyAllocations = 0, gameLoads = 0, rallyAllocations = 0;
+    long framesSinceLoad = 0, loadsSeen = 0;
+    EventSubscriptions subs;
+    subs.Add(SceneManager::sceneLoaded, [&](const std::string&) { ++gameLoads; });
     double wall = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
@@ -191,7 +198,12 @@ void BM_GamePellPlay(benchmark::State& state) {
                 ++loads;
                 state.ResumeTiming();
             }
+            if (gameLoads != loadsSeen) loadsSeen = gameLoads, framesSinceLoad = 0;
+            long before = g_allocations.load(), loadsBefore = gameLoads;
             world->Frame(kFrame);
+            if (gameLoads == loadsBefore) steadyAllocations += g_allocations.load() - before;
+            if (++framesSinceLoad > 2 * kFramesPerSecond && gameLoads == loadsBefore)
+                rallyAllocations += g_allocations.load() - before;
         }
         allocations += g_allocations.load() - a0;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -200,6 +212,8 @@ void BM_GamePellPlay(benchmark::State& state) {
     using C = benchmark::Counter;
     state.counters["sim_s_per_wall_s"] = C(double(seconds), C::kIsRate);
     state.counters["allocs_per_sim_s"] = double(allocations) / double(seconds);
+    state.counters["steady_allocs_per_sim_s"] = double(steadyAllocations) / double(seconds);
+    state.counters["rally_allocs_per_sim_s"] = double(rallyAllocations) / double(seconds);
     state.counters["hits"] = double(tapper.hits);
     state.counters["smashes"] = double(tapper.smashes);
     state.counters["explosions"] = double(tapper.explosions);

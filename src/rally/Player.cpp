@@ -143,7 +143,7 @@ void Player::Serve() {
 
 void Player::BallNear() {
     if (!_isTurn) return;
-    Log::Message(name() + " BallNear()");
+    Log::Message(name(), " BallNear()");
     if (_animator) _animator->SetTrigger(Trigger::BallNear);
 }
 
@@ -177,12 +177,25 @@ void Player::StartTurn() {
 
 void Player::SetBallCollisionActive(bool isActive) {
     Collider2D* ballCollider = CircleOf(Ball);
-    for (BallCollideBox* box : GetComponentsInChildren<BallCollideBox>(true)) {
+    // Borrowed lists (a nested call from an OnEnable would make its own).
+    std::vector<BallCollideBox*> boxes;
+    std::vector<WhackTrigger*> triggers;
+    boxes.swap(_boxScratch);
+    triggers.swap(_triggerScratch);
+    boxes.clear();
+    triggers.clear();
+    gameObject()->GetComponentsInChildren(boxes, true);
+    for (BallCollideBox* box : boxes) {
         box->SetEnabled(isActive);
         box->Ball = ballCollider;
     }
-    for (WhackTrigger* trigger : GetComponentsInChildren<WhackTrigger>(true))
+    gameObject()->GetComponentsInChildren(triggers, true);
+    for (WhackTrigger* trigger : triggers)
         trigger->SetEnabled(isActive);
+    boxes.clear();
+    triggers.clear();
+    boxes.swap(_boxScratch);
+    triggers.swap(_triggerScratch);
 }
 
 void Player::DisableNonBatBallColliders() {

@@ -4,9 +4,12 @@
 #include "engine/core/Event.h"
 #include "game/PlayerAvatar.h"
 
+#include <vector>
+
 class Animator;
 class AudioSource;
 class Ball;
+class BallCollideBox;
 class BoxCollider2D;
 class Collider2D;
 class GameOverParent;
@@ -14,6 +17,7 @@ class IsJumping;
 class MissionListener;
 class Rigidbody2D;
 class SceneLoader;
+class WhackTrigger;
 class Sprite;
 class WinScreenHandler;
 
@@ -131,4 +135,7 @@ class Player : public Behaviour {
     bool _didEndLevel = false;
     Animator* _animator = nullptr;
     Rigidbody2D* _rigidbody = nullptr;
+    // Lists of SetBallCollisionActive, kept for their capacity: a jump does not allocate.
+    std::vector<BallCollideBox*> _boxScratch;
+    std::vector<WhackTrigger*> _triggerScratch;
 };

@@ -25,6 +25,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabledImpl(bool value) {
     if (_enabled == value) return;
     _enabled = value;
+    LiveChanged();
     if (!_gameObject || !_awoken || !_gameObject->activeInHierarchy()) return;
     World* w = _gameObject->world();
     if (value) w->EnableComponent(this);

@@ -31,6 +31,7 @@ class Component {
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
     bool enabled() const { return _enabled; }
+    bool destroyed() const { return _destroyed; } // Destroy was called on it; it goes at the end of the frame
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -40,9 +41,10 @@ class Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The empty hooks mark themselves so that the frame loop stops calling them for this component.
+    virtual void Update() { MarkEmpty(kEmptyUpdate); }
+    virtual void LateUpdate() { MarkEmpty(kEmptyLateUpdate); }
+    virtual void FixedUpdate() { MarkEmpty(kEmptyFixedUpdate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
@@ -89,6 +91,17 @@ class Component {
     bool _started = false;
     bool _onEnableCalled = false; // OnEnable ran and OnDisable has not yet
     bool _destroyed = false;
+    enum : unsigned char { kEmptyUpdate = 1, kEmptyLateUpdate = 2, kEmptyFixedUpdate = 4 };
+    unsigned char _emptyHooks = 0; // hooks this component's class leaves empty, as found when called
+    void MarkEmpty(unsigned char hook) {
+        _emptyHooks |= hook;
+        LiveChanged();
+    }
+    // Grows whenever the set of components the frame loop would call may have changed (a component added,
+    // removed, enabled, disabled or destroyed, an object (de)activated, an empty hook found), so that the
+    // world's lists of whom to call stay right.
+    static inline unsigned long s_liveEpoch = 0;
+    static void LiveChanged() { ++s_liveEpoch; }
     std::vector<Invokable> _invokables;
 };
 

@@ -11,13 +11,16 @@ GameObject::~GameObject() = default;
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->_gameObject = this;
+    Component::LiveChanged();
     _components.push_back(std::move(c));
     ForgetLookups();
     if (_world) _world->Register(raw);
 }
 
 void GameObject::UpdateActiveInHierarchy() {
-    _activeInHierarchy = !_isTemplate && _activeSelf && (!_parent || _parent->_activeInHierarchy);
+    bool active = !_isTemplate && _activeSelf && (!_parent || _parent->_activeInHierarchy);
+    if (active != _activeInHierarchy) Component::LiveChanged();
+    _activeInHierarchy = active;
     for (GameObject* c : _children) c->UpdateActiveInHierarchy();
 }
 
@@ -40,6 +43,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     Vector3 scale = transform.lossyScale();
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
+    Transform::HierarchyChanged();
     if (parent) parent->_children.push_back(this);
     if (worldPositionStays) {
         transform.SetPosition(pos);

@@ -44,7 +44,8 @@ Matrix Matrix::Inverse() const {
     return r;
 }
 
-Matrix Transform::LocalMatrix() const {
+const Matrix& Transform::Local() const {
+    if (_localVersion == _version) return _local;
     float x = _localEuler.x * Mathf::Deg2Rad, y = _localEuler.y * Mathf::Deg2Rad, z = _localEuler.z * Mathf::Deg2Rad;
     float cx = std::cos(x), sx = std::sin(x), cy = std::cos(y), sy = std::sin(y), cz = std::cos(z), sz = std::sin(z);
     // R = Ry * Rx * Rz
@@ -58,12 +59,26 @@ Matrix Transform::LocalMatrix() const {
         mtx.m[i][2] = r[i][2] * _localScale.z;
     }
     mtx.t = _localPosition;
-    return mtx;
+    _local = mtx;
+    _localVersion = _version;
+    return _local;
 }
 
-Matrix Transform::WorldMatrix() const {
+const Matrix& Transform::World(unsigned long& version) const {
     Transform* p = parent();
-    return p ? p->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    if (!p) {
+        version = _version;
+        return Local();
+    }
+    unsigned long above;
+    const Matrix& pm = p->World(above);
+    version = _version + above; // as version(): the sum grows whenever anything on the chain moves
+    if (_worldVersion != version || _worldEpoch != s_hierarchyEpoch) {
+        _world = pm * Local();
+        _worldVersion = version;
+        _worldEpoch = s_hierarchyEpoch;
+    }
+    return _world;
 }
 
 Vector3 Transform::position() const {

@@ -59,11 +59,25 @@ class Transform {
         Matrix Inverse() const;
         static Matrix Identity();
     };
-    Matrix LocalMatrix() const;
-    Matrix WorldMatrix() const;
+    Matrix LocalMatrix() const { return Local(); }
+    Matrix WorldMatrix() const {
+        unsigned long v;
+        return World(v);
+    }
+    // Some object's parent changed: the remembered world matrices are no longer to be trusted.
+    static void HierarchyChanged() { ++s_hierarchyEpoch; }
 
   private:
     void Touch() { ++_version; }
+    // The matrices, remembered until this transform (or, for the world one, one above it) moves.
+    const Matrix& Local() const;
+    const Matrix& World(unsigned long& version) const;
+    mutable Matrix _local{};
+    mutable Matrix _world{};
+    mutable unsigned long _localVersion = ~0ul;
+    mutable unsigned long _worldVersion = ~0ul;
+    mutable unsigned long _worldEpoch = ~0ul;
+    static inline unsigned long s_hierarchyEpoch = 0;
     GameObject* _gameObject;
     Vector3 _localPosition{};
     Vector3 _localEuler{};

@@ -24,6 +24,28 @@ bool World::Live(const Component* c) {
     return c->_enabled && !c->_destroyed && c->_gameObject && c->_gameObject->_activeInHierarchy;
 }
 
+// Calls `call` on the components as a plain walk over the list would (`call` checks each one itself), but
+// only visits those `keep` accepted when `list` was made: the list is made again whenever the set of live
+// components may have changed, and when it changes during the walk the rest is walked in full.
+template <class Keep, class Call> void World::Walk(HookList& list, Keep&& keep, Call&& call) {
+    size_t n = _components.size();
+    if (list.epoch != Component::s_liveEpoch) {
+        list.at.clear();
+        for (size_t i = 0; i < n; ++i)
+            if (Component* c = _components[i]; c && keep(c)) list.at.push_back(i);
+        list.epoch = Component::s_liveEpoch;
+    }
+    unsigned long epoch = list.epoch;
+    for (size_t k = 0; k < list.at.size(); ++k) {
+        size_t i = list.at[k];
+        call(_components[i]);
+        if (Component::s_liveEpoch != epoch) {
+            for (size_t j = i + 1; j < n && j < _components.size(); ++j) call(_components[j]);
+            return;
+        }
+    }
+}
+
 World::~World() {
     std::vector<GameObject*> roots;
     for (auto* list : {&_objects, &_templates})
@@ -52,6 +74,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
     }
     if (parent) {
         raw->_parent = parent;
+        Transform::HierarchyChanged();
         parent->_children.push_back(raw);
     }
     raw->UpdateActiveInHierarchy();
@@ -81,6 +104,7 @@ void World::Register(Component* c) {
     GameObject* o = c->_gameObject;
     if (!o->_placed) return;
     _components.push_back(c);
+    Component::LiveChanged();
     if (_building == 0 && o->_activeInHierarchy) {
         c->_awoken = true;
         c->Awake();
@@ -156,6 +180,7 @@ GameObject* World::CloneTree(const GameObject* original, GameObject* parent, Clo
     _objects.push_back(std::move(obj));
     if (parent) {
         raw->_parent = parent;
+        Transform::HierarchyChanged();
         parent->_children.push_back(raw);
     }
     raw->UpdateActiveInHierarchy();
@@ -223,6 +248,7 @@ void World::Destroy(GameObject* obj, float delaySeconds) {
 void World::Destroy(Component* c) {
     if (!c || c->_destroyed) return;
     c->_destroyed = true;
+    Component::LiveChanged();
     if (c->_gameObject) c->_gameObject->ForgetLookups();
     _destroyQueued = true;
 }
@@ -258,10 +284,14 @@ void World::DeleteComponent(Component* c) {
     _scheduler.Forget(c);
     for (auto& s : _systems) s->OnComponentRemoved(c);
     std::replace(_components.begin(), _components.end(), c, static_cast<Component*>(nullptr));
+    Component::LiveChanged();
 }
 
 void World::DestroyNow(GameObject* root) {
+    // The lists borrow kept ones' capacity (a nested call from an OnDestroy makes its own).
     std::vector<GameObject*> tree;
+    tree.swap(_treeScratch);
+    tree.clear();
     PreOrder(root, [&](GameObject* o) { tree.push_back(o); });
     for (GameObject* o : tree) {
         o->_destroyPending = true;
@@ -279,9 +309,11 @@ void World::DestroyNow(GameObject* root) {
         }
     if (root->_parent) std::erase(root->_parent->_children, root);
     root->_parent = nullptr;
+    Transform::HierarchyChanged();
     for (GameObject* o : tree) {
         for (auto& c : o->_components) std::replace(_components.begin(), _components.end(), c.get(),
                                                     static_cast<Component*>(nullptr));
+        Component::LiveChanged();
         std::erase_if(_delayedDestroys, [o](const DelayedDestroy& d) { return d.obj == o; });
         std::erase(_pendingActivation, o);
     }
@@ -290,12 +322,16 @@ void World::DestroyNow(GameObject* root) {
     };
     // Delete children before parents so that no object outlives its owner's list entry.
     std::vector<std::unique_ptr<GameObject>> doomed;
+    doomed.swap(_doomedScratch);
     for (auto* list : {&_objects, &_templates}) {
         for (auto& p : *list)
             if (p && dead(p)) doomed.push_back(std::move(p));
         std::erase_if(*list, [](const std::unique_ptr<GameObject>& p) { return !p; });
     }
     doomed.clear();
+    tree.clear();
+    if (doomed.capacity() > _doomedScratch.capacity()) doomed.swap(_doomedScratch);
+    if (tree.capacity() > _treeScratch.capacity()) tree.swap(_treeScratch);
 }
 
 void World::RemoveDestroyed() {
@@ -310,23 +346,31 @@ void World::RemoveDestroyed() {
         if (std::erase_if(comps, [](const std::unique_ptr<Component>& c) { return c->_destroyed; }))
             o->ForgetLookups();
     }
-    // Whole objects: the top-most destroyed ones take their trees with them.
+    // Whole objects: the top-most destroyed ones take their trees with them. The list borrows a kept one's
+    // capacity (and leaves it to a nested call that may come from an OnDestroy).
     std::vector<GameObject*> roots;
+    roots.swap(_rootsScratch);
+    roots.clear();
     for (auto& o : _objects)
         if (o->_destroyPending && (!o->_parent || !o->_parent->_destroyPending)) roots.push_back(o.get());
     for (GameObject* r : roots) DestroyNow(r);
+    roots.clear();
+    if (roots.capacity() > _rootsScratch.capacity()) roots.swap(_rootsScratch);
     std::erase(_components, nullptr);
+    Component::LiveChanged();
 }
 
 void World::RunScheduledDestroys() {
     if (_delayedDestroys.empty()) return;
     double now = Time::time();
-    auto due = _delayedDestroys;
-    _delayedDestroys.clear();
-    for (auto& d : due) {
+    // In place: Destroy without a delay does not touch the list.
+    size_t kept = 0;
+    for (size_t i = 0; i < _delayedDestroys.size(); ++i) {
+        DelayedDestroy d = _delayedDestroys[i];
         if (d.at <= now) Destroy(d.obj);
-        else _delayedDestroys.push_back(d);
+        else _delayedDestroys[kept++] = d;
     }
+    _delayedDestroys.resize(kept);
 }
 
 void World::UnloadScene() {
@@ -337,6 +381,7 @@ void World::UnloadScene() {
         if (!o->_parent && !o->_dontDestroyOnLoad) roots.push_back(o.get());
     for (GameObject* r : roots) DestroyNow(r);
     std::erase(_components, nullptr);
+    Component::LiveChanged();
 }
 
 void World::LoadScene(std::string_view name) {
@@ -386,17 +431,17 @@ void World::Frame(float unscaledDelta) {
         Time::_time = Time::_fixedTime;
         Time::_deltaTime = step;
         Time::_inFixedStep = true;
-        size_t n = _components.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = _components[i];
-            if (!c || !Live(c)) continue;
-            if (!c->_started) { // a component's first physics step may come before its first frame
-                c->_started = true;
-                c->Start();
-                if (!Live(c)) continue;
-            }
-            c->FixedUpdate();
-        }
+        Walk(
+            _fixedList, [](Component* c) { return !(c->_emptyHooks & Component::kEmptyFixedUpdate) && Live(c); },
+            [](Component* c) {
+                if (!c || (c->_emptyHooks & Component::kEmptyFixedUpdate) || !Live(c)) return;
+                if (!c->_started) { // a component's first physics step may come before its first frame
+                    c->_started = true;
+                    c->Start();
+                    if (!Live(c)) return;
+                }
+                c->FixedUpdate();
+            });
         for (auto& s : _systems) s->OnFixedStep(step);
         _scheduler.RunFixedStep();
         Time::_inFixedStep = false;
@@ -408,19 +453,19 @@ void World::Frame(float unscaledDelta) {
     for (auto& s : _systems) s->OnInput();
 
     // 3. Start, then Update.
-    size_t n = _components.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
-        if (c && !c->_started && Live(c)) {
-            c->_started = true;
-            c->Start();
-        }
-    }
-    n = _components.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && Live(c)) c->Update();
-    }
+    Walk(
+        _startList, [](Component* c) { return !c->_started && Live(c); },
+        [](Component* c) {
+            if (c && !c->_started && Live(c)) {
+                c->_started = true;
+                c->Start();
+            }
+        });
+    Walk(
+        _updateList, [](Component* c) { return !(c->_emptyHooks & Component::kEmptyUpdate) && Live(c); },
+        [](Component* c) {
+            if (c && c->_started && !(c->_emptyHooks & Component::kEmptyUpdate) && Live(c)) c->Update();
+        });
 
     // 4. Timed sequences and delayed calls.
     _scheduler.RunFrame(Time::_frameCount);
@@ -430,11 +475,11 @@ void World::Frame(float unscaledDelta) {
     for (auto& s : _systems) s->OnAnimate(Time::_deltaTime);
 
     // 6. LateUpdate.
-    n = _components.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && Live(c)) c->LateUpdate();
-    }
+    Walk(
+        _lateList, [](Component* c) { return !(c->_emptyHooks & Component::kEmptyLateUpdate) && Live(c); },
+        [](Component* c) {
+            if (c && c->_started && !(c->_emptyHooks & Component::kEmptyLateUpdate) && Live(c)) c->LateUpdate();
+        });
 
     // 7. Rendering.
     for (auto& s : _systems) s->OnRender();

@@ -108,6 +108,13 @@ class World {
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<std::unique_ptr<GameObject>> _templates;
     std::vector<Component*> _components; // scene components in the order they were added
+    // Where in _components the frame loop's walks found someone to call (see Walk).
+    struct HookList {
+        std::vector<size_t> at;
+        unsigned long epoch = ~0ul;
+    };
+    HookList _fixedList, _startList, _updateList, _lateList;
+    template <class Keep, class Call> void Walk(HookList& list, Keep&& keep, Call&& call);
     std::vector<std::unique_ptr<EngineSystem>> _systems;
     struct DelayedDestroy {
         GameObject* obj;
@@ -115,6 +122,9 @@ class World {
     };
     std::vector<DelayedDestroy> _delayedDestroys;
     std::vector<GameObject*> _pendingActivation; // built during a scene build
+    std::vector<GameObject*> _rootsScratch;      // RemoveDestroyed's list, kept for its capacity
+    std::vector<GameObject*> _treeScratch;       // DestroyNow's lists, the same
+    std::vector<std::unique_ptr<GameObject>> _doomedScratch;
     Scheduler _scheduler;
     std::string _sceneName;
     std::string _pendingScene;

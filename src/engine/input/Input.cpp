@@ -24,6 +24,7 @@ struct State {
     std::vector<RawEvent> queue;
     std::vector<RawEvent> deferred;
     std::vector<Vector2> previous; // positions at the previous input step, parallel to touches
+    std::vector<int> heldBackFingers, heldBackKeys; // scratch of Update, kept for its capacity
     std::array<bool, size_t(KeyCode::Count)> held{};
     std::array<bool, size_t(KeyCode::Count)> down{};
     std::array<bool, size_t(KeyCode::Count)> up{};
@@ -77,7 +78,10 @@ void Input::Update() {
     g.up.fill(false);
 
     // A finger or key that would go down and up within one frame keeps its later events for the next.
-    std::vector<int> heldBackFingers, heldBackKeys;
+    auto& heldBackFingers = g.heldBackFingers;
+    auto& heldBackKeys = g.heldBackKeys;
+    heldBackFingers.clear();
+    heldBackKeys.clear();
     g.deferred.clear();
     for (const RawEvent& e : g.queue) {
         bool isKey = e.kind == EventKind::KeyDown || e.kind == EventKind::KeyUp;

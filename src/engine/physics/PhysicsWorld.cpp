@@ -576,12 +576,24 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         if (Rigidbody2D* rb = c->attachedRigidbody(); rb && rb->gameObject() != out[0]) out[1] = rb->gameObject();
     }
 
+    static constexpr size_t kSendBuffer = 16;
     template <class F> static void Send(Collider2D* self, F&& call) {
         GameObject* targets[2];
         Targets(self, targets);
         for (GameObject* o : targets) {
             if (!o || !o->activeInHierarchy()) continue;
-            for (Component* k : o->GetComponents<Component>()) call(k);
+            // The components as they stand before the first call (a call may add or destroy some), without
+            // a heap list for the usual few.
+            const auto& list = o->components();
+            if (list.size() > kSendBuffer) {
+                for (Component* k : o->GetComponents<Component>()) call(k);
+                continue;
+            }
+            Component* ks[kSendBuffer];
+            size_t n = 0;
+            for (const auto& k : list)
+                if (!k->destroyed()) ks[n++] = k.get();
+            for (size_t i = 0; i < n; ++i) call(ks[i]);
         }
     }
 

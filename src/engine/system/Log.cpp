@@ -17,6 +17,13 @@ const char* Prefix(LogLevel level) {
 } // namespace
 
 void Log::Message(std::string_view text) { Write(LogLevel::Message, text); }
+
+void Log::Message(std::string_view first, std::string_view second) {
+    static std::string line;
+    line.assign(first);
+    line += second;
+    Write(LogLevel::Message, line);
+}
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 

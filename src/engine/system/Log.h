@@ -14,6 +14,8 @@ struct LogLine {
 class Log {
   public:
     static void Message(std::string_view text);
+    // The two parts as one line, without a string made per call.
+    static void Message(std::string_view first, std::string_view second);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);

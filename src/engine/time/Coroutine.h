@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <utility>
 
 using CoroutineId = long;
@@ -14,6 +15,10 @@ namespace coroutine_detail {
 // The wait of the sequence being resumed right now (set by the scheduler).
 CoroutineWait*& CurrentWait();
 std::coroutine_handle<>*& CurrentLeaf();
+// Coroutine frames come from lists of freed ones of their size class, so that starting a sequence in play
+// does not go to the heap once the game has run a while.
+void* AllocateFrame(std::size_t size);
+void FreeFrame(void* frame, std::size_t size) noexcept;
 } // namespace coroutine_detail
 
 // A timed sequence: a C++20 coroutine started with Behaviour::StartCoroutine. Inside it:
@@ -22,6 +27,8 @@ std::coroutine_handle<>*& CurrentLeaf();
 class Coroutine {
   public:
     struct promise_type {
+        static void* operator new(std::size_t size) { return coroutine_detail::AllocateFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { coroutine_detail::FreeFrame(frame, size); }
         std::coroutine_handle<> continuation;
         Coroutine get_return_object() { return Coroutine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

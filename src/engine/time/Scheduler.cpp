@@ -3,6 +3,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <new>
 
 namespace coroutine_detail {
 CoroutineWait*& CurrentWait() {
@@ -12,6 +13,38 @@ CoroutineWait*& CurrentWait() {
 std::coroutine_handle<>*& CurrentLeaf() {
     static std::coroutine_handle<>* current = nullptr;
     return current;
+}
+
+namespace {
+constexpr std::size_t kFrameClass = 64;   // bytes per size class
+constexpr std::size_t kFrameClasses = 32; // frames of up to 2 KiB are kept for reuse
+struct Spare {
+    Spare* next;
+};
+Spare* g_spareFrames[kFrameClasses] = {};
+std::size_t ClassOf(std::size_t size) { return (size + kFrameClass - 1) / kFrameClass; }
+} // namespace
+
+void* AllocateFrame(std::size_t size) {
+    std::size_t c = ClassOf(size);
+    if (c == 0 || c > kFrameClasses) return ::operator new(size);
+    Spare*& head = g_spareFrames[c - 1];
+    if (Spare* f = head) {
+        head = f->next;
+        return f;
+    }
+    return ::operator new(c * kFrameClass);
+}
+
+void FreeFrame(void* frame, std::size_t size) noexcept {
+    std::size_t c = ClassOf(size);
+    if (c == 0 || c > kFrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* f = static_cast<Spare*>(frame);
+    f->next = g_spareFrames[c - 1];
+    g_spareFrames[c - 1] = f;
 }
 } // namespace coroutine_detail
 
@@ -98,8 +131,12 @@ void Scheduler::RunFrame(long frame) {
             if (inv.dead || now < inv.at) break;
             if (inv.repeatRate > 0) inv.at += inv.repeatRate;
             else inv.dead = true;
+            // A copy (the registered calls are small, so no allocation): the call may add invokes and so
+            // move the list.
+            std::function<void(Component*)> call = inv.call;
+            Component* owner = inv.owner;
             ++_depth;
-            inv.call(inv.owner);
+            call(owner);
             --_depth;
         }
     }
@@ -123,7 +160,6 @@ void Scheduler::Sweep() {
             t.root = {};
         }
     std::erase_if(_tasks, [](const Task& t) { return !t.root; });
-    while (!_invokes.empty() && _invokes.front().dead) _invokes.pop_front();
     std::erase_if(_invokes, [](const PendingInvoke& i) { return i.dead; });
 }
 

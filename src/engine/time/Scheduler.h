@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/time/Coroutine.h"
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -57,7 +56,7 @@ class Scheduler {
     bool Due(const Task& t, long frame) const;
 
     std::vector<Task> _tasks;
-    std::deque<PendingInvoke> _invokes; // stable while a call adds more
+    std::vector<PendingInvoke> _invokes; // a call may add more (RunFrame calls a copy of the function)
     CoroutineId _nextId = 1;
     int _depth = 0;
 };

@@ -72,15 +72,20 @@ void EventSystem::OnDestroy() { std::erase(g_systems, this); }
 
 Graphic* EventSystem::RaycastAll(Vector2 screenPoint) {
     // Top-most first: overlay canvases above world-space ones, higher sorting orders above lower.
-    std::vector<Canvas*> canvases;
+    // Lists kept between taps for their capacity (a tap's handling does not come back here).
+    static std::vector<Canvas*> canvases;
+    static std::vector<Graphic*> graphics;
+    canvases.clear();
     for (Canvas* c : Canvas::allCanvases())
         if (c->isRootCanvas()) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
+    auto before = [](Canvas* a, Canvas* b) {
         bool wa = a->renderMode == RenderMode::WorldSpace, wb = b->renderMode == RenderMode::WorldSpace;
         if (wa != wb) return wb;
         return a->sortingOrder > b->sortingOrder;
-    });
-    std::vector<Graphic*> graphics;
+    };
+    // A stable insertion sort: a few canvases, and no buffer as std::stable_sort takes.
+    for (size_t i = 1; i < canvases.size(); ++i)
+        for (size_t j = i; j > 0 && before(canvases[j], canvases[j - 1]); --j) std::swap(canvases[j], canvases[j - 1]);
     for (Canvas* c : canvases) {
         graphics.clear();
         CollectGraphics(c->gameObject(), true, graphics);
