@@ -31,6 +31,8 @@
 #include "scoring/Score.h"
 #include "wall/WallExploder.h"
 
+#include "support/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -42,17 +44,6 @@
 #include <new>
 #include <vector>
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
