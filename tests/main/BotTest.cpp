@@ -1,5 +1,6 @@
 // The bot plays the real scenes through the input module, and the run loop counts what happened.
 #include "main/Bot.h"
+#include "main/RunExecutable.h"
 #include "main/RunLoop.h"
 
 #include "engine/core/World.h"
@@ -52,26 +53,6 @@ class BotTest : public TestWorld {
     }
 };
 
-struct RunResult {
-    int code = -1;
-    std::string out;
-};
-
-RunResult Smashwall(const std::string& args) {
-    fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "smashwall";
-    std::string cmd =
-        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + exe.string() + "' " + args + " 2>/dev/null";
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
-        r.out.append(buf.data(), n);
-    int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
 } // namespace
 
 TEST_F(BotTest, ServesAndKeepsTheRallyGoingWithTapsAlone) {

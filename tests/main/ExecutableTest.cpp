@@ -1,5 +1,6 @@
 // Runs the built executable as a person or a script would.
 #include "engine/store/SettingsStore.h"
+#include "main/RunExecutable.h"
 #include "main/RunSummary.h"
 
 #include <gtest/gtest.h>
@@ -15,33 +16,12 @@
 namespace fs = std::filesystem;
 
 namespace {
-fs::path Executable() { return fs::read_symlink("/proc/self/exe").parent_path() / "smashwall"; }
-
-struct RunResult {
-    int code = -1;
-    std::string out;
-};
-
-// Runs the executable with arguments (already shell-quoted where needed); stdout captured, stderr dropped.
-RunResult Smashwall(const std::string& args) {
-    std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + Executable().string() + "' " + args +
-                      " 2>/dev/null";
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
-        r.out.append(buf.data(), n);
-    int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
 
 class ExecutableTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(fs::exists(Executable())) << "build the smashwall target first: " << Executable();
+        ASSERT_TRUE(fs::exists(SmashwallExecutable()))
+            << "build the smashwall target first: " << SmashwallExecutable();
         dir = fs::temp_directory_path() / ("smashwall_exe_test_" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
