@@ -40,13 +40,15 @@ GameObject* Box(World& world, const std::string& name, float x0, float y0, float
 }
 
 std::shared_ptr<AnimatorController> HandController() {
-    // The throw: the hand pushes up and back down, then waits until the first jump takes it away.
-    auto up = AnimationClip::Make("hand_throw_up", 0.35f);
-    up->Position("", {{0, {0, -0.345f}}, {0.1f, {0, -0.05f}}, {0.35f, {0, -0.3f}}});
-    auto up2 = AnimationClip::Make("hand_throw_up_2_players", 0.35f);
-    up2->Position("", {{0, {0, -0.345f}}, {0.1f, {0, -0.05f}}, {0.35f, {0, -0.3f}}});
-    auto down = AnimationClip::Make("hand_throw_down", 0.35f);
-    down->Position("", {{0, {0, 0.345f}}, {0.1f, {0, 0.05f}}, {0.35f, {0, 0.3f}}});
+    // The throw: the hand pushes up and back down, then goes away so that it does not hang in the air
+    // while the player hits from the ground (a jump takes it away at once).
+    const std::vector<AnimationClip::BoolKey> shownThenGone = {{0, true}, {0.5f, false}};
+    auto up = AnimationClip::Make("hand_throw_up", 0.55f);
+    up->Position("", {{0, {0, -0.345f}}, {0.1f, {0, -0.05f}}, {0.35f, {0, -0.3f}}}).Active("", shownThenGone);
+    auto up2 = AnimationClip::Make("hand_throw_up_2_players", 0.55f);
+    up2->Position("", {{0, {0, -0.345f}}, {0.1f, {0, -0.05f}}, {0.35f, {0, -0.3f}}}).Active("", shownThenGone);
+    auto down = AnimationClip::Make("hand_throw_down", 0.55f);
+    down->Position("", {{0, {0, 0.345f}}, {0.1f, {0, 0.05f}}, {0.35f, {0, 0.3f}}}).Active("", shownThenGone);
     auto c = AnimatorController::Make("hand");
     auto& base = c->AddLayer("Base Layer");
     base.AddState("hold");
