@@ -251,20 +251,29 @@ Sprite::Sprite(std::string name, int w, int h, float ppu, Vector2 pivot, std::ve
     : _name(std::move(name)), _width(w), _height(h), _pixelsPerUnit(ppu > 0 ? ppu : 100), _pivot(pivot),
       _id(g_nextId++), _pixels(std::move(pixels)) {}
 
+Sprite::Sprite(std::string name, const SpriteRecipe& recipe, float ppu, Vector2 pivot)
+    : _name(std::move(name)), _width(recipe.width()), _height(recipe.height()), _pixelsPerUnit(ppu > 0 ? ppu : 100),
+      _pivot(pivot), _id(g_nextId++), _shapes(recipe._shapes), _rasterised(false) {}
+
+void Sprite::Rasterise() const {
+    if (_rasterised) return;
+    _rasterised = true;
+    std::vector<Pixel> canvas(size_t(_width) * _height);
+    for (auto& shape : _shapes)
+        Paint(canvas, _width, _height, *shape);
+    _shapes.clear();
+    _pixels.resize(canvas.size());
+    for (size_t i = 0; i < canvas.size(); ++i) {
+        const Pixel& p = canvas[i];
+        _pixels[i] = Pack(p.r, p.g, p.b, p.a);
+    }
+}
+
 const Sprite* Sprite::Create(const std::string& name, const SpriteRecipe& recipe, float pixelsPerUnit,
                              Vector2 pivot) {
     auto& reg = Registry();
     if (auto it = reg.find(name); it != reg.end()) return it->second.get();
-    int w = recipe.width(), h = recipe.height();
-    std::vector<Pixel> canvas(size_t(w) * h);
-    for (auto& shape : recipe._shapes)
-        Paint(canvas, w, h, *shape);
-    std::vector<uint32_t> pixels(canvas.size());
-    for (size_t i = 0; i < canvas.size(); ++i) {
-        const Pixel& p = canvas[i];
-        pixels[i] = Pack(p.r, p.g, p.b, p.a);
-    }
-    auto sprite = std::make_unique<Sprite>(name, w, h, pixelsPerUnit, pivot, std::move(pixels));
+    auto sprite = std::make_unique<Sprite>(name, recipe, pixelsPerUnit, pivot);
     const Sprite* raw = sprite.get();
     reg.emplace(name, std::move(sprite));
     return raw;
@@ -277,6 +286,7 @@ const Sprite* Sprite::Find(std::string_view name) {
 }
 
 const std::vector<uint32_t>& Sprite::Pixels(const Material* material) const {
+    Rasterise();
     if (!material || material->kind() == MaterialKind::Default) return _pixels;
     std::vector<uint32_t>& cache = material->kind() == MaterialKind::GreyScale ? _grey : _red;
     if (cache.empty()) {
@@ -291,5 +301,6 @@ const std::vector<uint32_t>& Sprite::Pixels(const Material* material) const {
 
 Color Sprite::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return Color::clear();
+    Rasterise();
     return Unpack(_pixels[size_t(_height - 1 - y) * _width + x]);
 }

@@ -70,15 +70,21 @@ class Sprite {
     Color GetPixel(int x, int y) const;
 
     Sprite(std::string name, int w, int h, float ppu, Vector2 pivot, std::vector<uint32_t> pixels);
+    // Rasterised on first use: headless runs that never draw never pay for it.
+    Sprite(std::string name, const SpriteRecipe& recipe, float ppu, Vector2 pivot);
 
   private:
+    void Rasterise() const;
+
     std::string _name;
     int _width;
     int _height;
     float _pixelsPerUnit;
     Vector2 _pivot;
     uint64_t _id;
-    std::vector<uint32_t> _pixels;
+    mutable std::vector<std::shared_ptr<const SpriteRecipe::Shape>> _shapes; // until rasterised
+    mutable bool _rasterised = true;
+    mutable std::vector<uint32_t> _pixels;
     mutable std::vector<uint32_t> _grey;
     mutable std::vector<uint32_t> _red;
 };
