@@ -110,3 +110,7 @@ class Component {
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Class>(*this); }             \
                                                                                                               \
   private:
+
+// The look-up templates above are defined with GameObject; including it here means a file that knows only
+// Component or Behaviour still gets them (otherwise they fail at link time).
+#include "engine/core/GameObject.h"
