@@ -14,7 +14,7 @@
 #include "scenes/FieldBuilder.h"
 #include "scenes/art/RallyArt.h"
 #include "scenes/art/RallySounds.h"
-#include "scenes/art/SpriteTrail.h"
+#include "engine/render/SpriteTrail.h"
 
 #include <string>
 

@@ -20,7 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "rally/InputHandler.h"
-#include "scenes/FadeLevel.h"
+#include "app/FadeLevel.h"
 
 #include <cmath>
 #include <memory>

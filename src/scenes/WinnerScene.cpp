@@ -23,7 +23,7 @@
 #include "match/WinnerAnimation.h"
 #include "match/WinnerBat.h"
 #include "scenes/AvatarFigure.h"
-#include "scenes/FadeLevel.h"
+#include "app/FadeLevel.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuSounds.h"
 #include "scenes/SceneFlowBuilder.h"

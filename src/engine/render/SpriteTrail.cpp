@@ -1,4 +1,4 @@
-#include "scenes/art/SpriteTrail.h"
+#include "engine/render/SpriteTrail.h"
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "scenes/FadeLevel.h"
+#include "app/FadeLevel.h"
 
 #include "engine/animation/AnimationProperty.h"
 #include "engine/audio/AudioSource.h"
