@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <new>
 
-
 namespace {
 class Idle : public Behaviour {
     SMASHWALL_COMPONENT(Idle)
@@ -27,10 +26,12 @@ void BM_FrameWith1000IdleComponents(benchmark::State& state) {
     world.Build([&] {
         for (int i = 0; i < 100; ++i) {
             GameObject* o = world.CreateObject("idle");
-            for (int j = 0; j < 10; ++j) o->AddComponent<Idle>();
+            for (int j = 0; j < 10; ++j)
+                o->AddComponent<Idle>();
         }
     });
-    for (int i = 0; i < 10; ++i) world.Frame(1.0f / 60); // past every first frame
+    for (int i = 0; i < 10; ++i)
+        world.Frame(1.0f / 60); // past every first frame
     long before = g_allocations.load();
     long frames = 0;
     for (auto _ : state) {

@@ -44,7 +44,6 @@
 #include <new>
 #include <vector>
 
-
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesPerSecond = 60;
@@ -100,7 +99,8 @@ class Tapper {
             }
             return false;
         }
-        if (!_ball || !_player || !_ball->gameObject()->activeInHierarchy() || now - _lastTap < 0.7) return false;
+        if (!_ball || !_player || !_ball->gameObject()->activeInHierarchy() || now - _lastTap < 0.7)
+            return false;
         Vector3 b = _ball->transform().position();
         Vector3 p = _player->transform().position();
         float dx = b.x - p.x;
@@ -295,7 +295,8 @@ void BM_BareBox2DSameShape(benchmark::State& state) {
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         long a0 = g_allocations.load();
-        for (int s = 0; s < 50; ++s) bare.Step(0.02f);
+        for (int s = 0; s < 50; ++s)
+            bare.Step(0.02f);
         allocations += g_allocations.load() - a0;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         ++seconds;

@@ -17,7 +17,8 @@ void BuildField(World& world, std::vector<GameObject*>& swinging) {
     world.Build([&] {
         // The field's edges, about 26 m by 10 m.
         GameObject* edges = world.CreateObject("edges");
-        edges->AddComponent<EdgeCollider2D>(std::vector<Vector2>{{-13, -5}, {13, -5}, {13, 5}, {-13, 5}, {-13, -5}});
+        edges->AddComponent<EdgeCollider2D>(
+            std::vector<Vector2>{{-13, -5}, {13, -5}, {13, 5}, {-13, 5}, {-13, -5}});
         for (int i = 0; i < 30; ++i) {
             GameObject* o = world.CreateObject("body");
             o->transform.SetPosition({-12.0f + 0.8f * float(i), -4.0f + float(i % 7)});
@@ -43,12 +44,14 @@ void BM_PhysicsStep30Bodies10Areas(benchmark::State& state) {
     std::vector<GameObject*> swinging;
     BuildField(world, swinging);
     PhysicsWorld* physics = PhysicsWorld::Of(&world);
-    for (int i = 0; i < 20; ++i) physics->OnFixedStep(Time::fixedDeltaTime);
+    for (int i = 0; i < 20; ++i)
+        physics->OnFixedStep(Time::fixedDeltaTime);
     long n = 0;
     for (auto _ : state) {
         // Half the areas move as an animation would move them.
         float s = std::sin(float(n++) * 0.1f);
-        for (GameObject* a : swinging) a->transform.SetLocalPosition({0, s});
+        for (GameObject* a : swinging)
+            a->transform.SetLocalPosition({0, s});
         physics->OnFixedStep(Time::fixedDeltaTime);
     }
 }

@@ -4,8 +4,9 @@
 
 std::string RunSummary::Format() const {
     char buf[256];
-    std::snprintf(buf, sizeof buf,
-                  "summary: games=%d hits=%d smashes=%d explosions=%d best=%d points=%ld frames=%ld seconds=%.3f",
-                  gamesPlayed, hits, bottomSmashes, explosions, bestScore, points, frames, simulatedSeconds);
+    std::snprintf(
+        buf, sizeof buf,
+        "summary: games=%d hits=%d smashes=%d explosions=%d best=%d points=%ld frames=%ld seconds=%.3f",
+        gamesPlayed, hits, bottomSmashes, explosions, bestScore, points, frames, simulatedSeconds);
     return buf;
 }

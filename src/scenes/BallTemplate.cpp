@@ -8,13 +8,13 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteTrail.h"
 #include "rally/Ball.h"
 #include "rally/BallStart.h"
 #include "rally/BallTopSpeed.h"
 #include "scenes/FieldBuilder.h"
 #include "scenes/art/RallyArt.h"
 #include "scenes/art/RallySounds.h"
-#include "engine/render/SpriteTrail.h"
 
 #include <string>
 

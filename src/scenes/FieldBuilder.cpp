@@ -46,7 +46,8 @@ std::shared_ptr<AnimatorController> HandController() {
     auto up = AnimationClip::Make("hand_throw_up", 0.55f);
     up->Position("", {{0, {0, -0.345f}}, {0.1f, {0, -0.05f}}, {0.35f, {0, -0.3f}}}).Active("", shownThenGone);
     auto up2 = AnimationClip::Make("hand_throw_up_2_players", 0.55f);
-    up2->Position("", {{0, {0, -0.345f}}, {0.1f, {0, -0.05f}}, {0.35f, {0, -0.3f}}}).Active("", shownThenGone);
+    up2->Position("", {{0, {0, -0.345f}}, {0.1f, {0, -0.05f}}, {0.35f, {0, -0.3f}}})
+        .Active("", shownThenGone);
     auto down = AnimationClip::Make("hand_throw_down", 0.55f);
     down->Position("", {{0, {0, 0.345f}}, {0.1f, {0, 0.05f}}, {0.35f, {0, 0.3f}}}).Active("", shownThenGone);
     auto c = AnimatorController::Make("hand");

@@ -1,5 +1,6 @@
 #include "scenes/SceneFlowBuilder.h"
 
+#include "app/FadeLevel.h"
 #include "app/Fader.h"
 #include "app/RandomLoadingText.h"
 #include "app/SceneLoader.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "rally/InputHandler.h"
-#include "app/FadeLevel.h"
 
 #include <cmath>
 #include <memory>

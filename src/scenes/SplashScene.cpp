@@ -1,5 +1,6 @@
 #include "scenes/SplashScene.h"
 
+#include "app/FadeLevel.h"
 #include "app/FirstTimeChecker.h"
 #include "app/HideOnFirstTime.h"
 #include "app/ResetTimeScale.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/UiFactory.h"
 #include "revive/PowerUps.h"
 #include "scenes/AvatarFigure.h"
-#include "app/FadeLevel.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuSounds.h"
 #include "scenes/SceneFlowBuilder.h"

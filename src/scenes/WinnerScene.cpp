@@ -1,5 +1,6 @@
 #include "scenes/WinnerScene.h"
 
+#include "app/FadeLevel.h"
 #include "app/LoadSceneButton.h"
 #include "app/ResetTimeScale.h"
 #include "app/SceneLoader.h"
@@ -23,7 +24,6 @@
 #include "match/WinnerAnimation.h"
 #include "match/WinnerBat.h"
 #include "scenes/AvatarFigure.h"
-#include "app/FadeLevel.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuSounds.h"
 #include "scenes/SceneFlowBuilder.h"

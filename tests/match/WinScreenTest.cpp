@@ -40,9 +40,7 @@ class WinScreenTest : public TestWorld {
         SceneManager::RegisterScene("winner", BuildWinnerScene);
         SceneManager::sceneLoaded.Subscribe([this](const std::string& name) { loads.push_back(name); });
     }
-    ~WinScreenTest() override {
-        SceneManager::sceneLoaded.Clear();
-    }
+    ~WinScreenTest() override { SceneManager::sceneLoaded.Clear(); }
     void StoreRecords(int daily, int weekly, int allTime) {
         SettingsStore::SetInt(Score::DailyHighScoreKey, daily);
         SettingsStore::SetString(Score::DailyDateKey, StoredDateTime::Write(Now.AddHours(-1)));

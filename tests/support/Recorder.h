@@ -9,7 +9,8 @@ class Recorder : public Behaviour {
     SMASHWALL_COMPONENT(Recorder)
   public:
     Recorder() = default;
-    Recorder(std::string label, std::vector<std::string>* journal) : label(std::move(label)), journal(journal) {}
+    Recorder(std::string label, std::vector<std::string>* journal)
+        : label(std::move(label)), journal(journal) {}
 
     std::string label;
     std::vector<std::string>* journal = nullptr;

@@ -16,9 +16,8 @@ TestWorld::~TestWorld() {
 }
 
 void TestWorld::Frames(int n, float dt) {
-    for (int i = 0; i < n; ++i) world->Frame(dt);
+    for (int i = 0; i < n; ++i)
+        world->Frame(dt);
 }
 
-void TestWorld::RunFor(float seconds, float dt) {
-    Frames(int(std::ceil(seconds / dt - 1e-4f)), dt);
-}
+void TestWorld::RunFor(float seconds, float dt) { Frames(int(std::ceil(seconds / dt - 1e-4f)), dt); }

@@ -15,7 +15,6 @@ class TestWorld : public ::testing::Test {
     ~TestWorld() override;
 
   public: // public so that table-driven cases can reach the fixture from lambdas
-
     // Runs `n` frames of `dt` seconds of real time each.
     void Frames(int n, float dt = 1.0f / 60.0f);
     // Runs frames until `seconds` of real time have passed.

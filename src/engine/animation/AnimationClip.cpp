@@ -12,7 +12,8 @@ std::shared_ptr<AnimationClip> AnimationClip::Make(std::string name, float lengt
     return std::make_shared<AnimationClip>(std::move(name), length, loop);
 }
 
-AnimationClip::Track& AnimationClip::AddTrack(std::string path, std::string property, int components, KeyInterpolation i) {
+AnimationClip::Track& AnimationClip::AddTrack(std::string path, std::string property, int components,
+                                              KeyInterpolation i) {
     Track t;
     t.path = std::move(path);
     t.property = std::move(property);
@@ -48,7 +49,8 @@ AnimationClip& AnimationClip::Scale(std::string path, std::vector<Vector2Key> ke
     return *this;
 }
 
-AnimationClip& AnimationClip::Curve(std::string path, std::string property, std::vector<FloatKey> keys, KeyInterpolation i) {
+AnimationClip& AnimationClip::Curve(std::string path, std::string property, std::vector<FloatKey> keys,
+                                    KeyInterpolation i) {
     Track& t = AddTrack(std::move(path), std::move(property), 1, i);
     for (auto& k : Sorted(std::move(keys))) {
         t.times.push_back(k.time);
@@ -104,7 +106,8 @@ AnimationClip& AnimationClip::References(std::string path, std::string property,
 
 AnimationClip& AnimationClip::Sprite(std::string path, std::vector<PointerKey> keys) {
     std::vector<RefKey> refs;
-    for (auto& k : keys) refs.push_back({k.time, std::shared_ptr<const void>(std::shared_ptr<const void>(), k.value)});
+    for (auto& k : keys)
+        refs.push_back({k.time, std::shared_ptr<const void>(std::shared_ptr<const void>(), k.value)});
     return References(std::move(path), AnimationProperties::SpriteSprite, std::move(refs));
 }
 
@@ -121,7 +124,8 @@ float AnimationClip::length() const {
     float end = 0;
     for (auto& t : _tracks)
         if (!t.times.empty()) end = std::max(end, t.times.back());
-    for (auto& e : _events) end = std::max(end, e.time);
+    for (auto& e : _events)
+        end = std::max(end, e.time);
     return end;
 }
 
@@ -150,7 +154,8 @@ void AnimationClip::Sample(const Track& t, float time, float* out) {
     }
     if (t.interpolation == KeyInterpolation::Smooth) u = u * u * (3 - 2 * u);
     const float* b = a + n;
-    for (int k = 0; k < n; ++k) out[k] = a[k] + (b[k] - a[k]) * u;
+    for (int k = 0; k < n; ++k)
+        out[k] = a[k] + (b[k] - a[k]) * u;
 }
 
 const std::shared_ptr<const void>& AnimationClip::SampleRef(const Track& t, float time) {

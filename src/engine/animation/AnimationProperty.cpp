@@ -9,7 +9,8 @@ void* Self(GameObject& o) { return &o; }
 Transform& T(void* o) { return static_cast<GameObject*>(o)->transform; }
 
 AnimationProperty Builtin(std::string name, int components, bool discrete,
-                          std::function<void(void*, const float*)> write, std::function<void(void*, float*)> read) {
+                          std::function<void(void*, const float*)> write,
+                          std::function<void(void*, float*)> read) {
     AnimationProperty p;
     p.name = std::move(name);
     p.components = components;

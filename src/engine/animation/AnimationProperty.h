@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-
 // Something on an object that clips can animate. The transform and the active flag are built in
 // ("Transform.position.xy", "Transform.position.z", "Transform.rotation.y", "Transform.rotation.z",
 // "Transform.scale.xy", "GameObject.active"); other modules register their own, for example the renderer:
@@ -17,7 +16,7 @@
 struct AnimationProperty {
     std::string name;
     int components = 1;
-    bool discrete = false; // switches at key frames and never blends (flags, references)
+    bool discrete = false;                  // switches at key frames and never blends (flags, references)
     std::function<void*(GameObject&)> find; // the target on an object, or null when it has none
     std::function<void(void* target, const float* values)> write;
     std::function<void(void* target, float* values)> read;
@@ -37,7 +36,8 @@ class AnimationProperties {
     static void Register(AnimationProperty p);
 
     template <class C>
-    static void RegisterFloat(std::string name, std::function<float(const C&)> get, std::function<void(C&, float)> set) {
+    static void RegisterFloat(std::string name, std::function<float(const C&)> get,
+                              std::function<void(C&, float)> set) {
         AnimationProperty p;
         p.name = std::move(name);
         p.components = 1;
@@ -47,7 +47,8 @@ class AnimationProperties {
         Register(std::move(p));
     }
     template <class C>
-    static void RegisterColor(std::string name, std::function<Color(const C&)> get, std::function<void(C&, Color)> set) {
+    static void RegisterColor(std::string name, std::function<Color(const C&)> get,
+                              std::function<void(C&, Color)> set) {
         AnimationProperty p;
         p.name = std::move(name);
         p.components = 4;

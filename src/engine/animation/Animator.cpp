@@ -15,9 +15,9 @@ struct Animator::Runtime {
     struct LayerState {
         bool started = false;
         int state = -1;
-        float time = 0;      // seconds into the state, growing past the clip length
+        float time = 0;        // seconds into the state, growing past the clip length
         bool advanced = false; // the state has advanced since it was entered
-        int next = -1;       // destination of a running transition
+        int next = -1;         // destination of a running transition
         float nextTime = 0;
         bool nextAdvanced = false;
         float elapsed = 0, duration = 0;
@@ -63,7 +63,8 @@ const std::vector<StateMachineBehaviour*> g_noBehaviours;
 }
 
 Animator::Animator() = default;
-Animator::Animator(std::shared_ptr<const AnimatorController> controller) : _controller(std::move(controller)) {}
+Animator::Animator(std::shared_ptr<const AnimatorController> controller)
+    : _controller(std::move(controller)) {}
 Animator::Animator(const Animator& o)
     : Behaviour(o), updateMode(o.updateMode), keepAnimatorStateOnDisable(o.keepAnimatorStateOnDisable),
       _controller(o._controller), _speed(o._speed) {}
@@ -120,7 +121,8 @@ void Animator::CaptureDefaults() {
 void Animator::Unbind() {
     if (!_rt) return;
     if (_rt->behavioursEnabled)
-        for (StateMachineBehaviour* b : _rt->flat) b->OnDisable();
+        for (StateMachineBehaviour* b : _rt->flat)
+            b->OnDisable();
     _rt->behavioursEnabled = false;
     _rt->flat.clear();
     _rt->behaviours.clear();
@@ -133,9 +135,11 @@ void Animator::Unbind() {
 
 void Animator::ResetLayers() {
     if (!_rt) return;
-    for (auto& l : _rt->layers) l = Runtime::LayerState{};
+    for (auto& l : _rt->layers)
+        l = Runtime::LayerState{};
     std::fill(_rt->triggers.begin(), _rt->triggers.end(), 0);
-    for (auto& b : _rt->bindings) b.animated = false;
+    for (auto& b : _rt->bindings)
+        b.animated = false;
 }
 
 void Animator::Rebind() {
@@ -146,7 +150,8 @@ void Animator::Rebind() {
     if (_rt->awake) CaptureDefaults();
     if (enabled) {
         _rt->behavioursEnabled = true;
-        for (StateMachineBehaviour* b : _rt->flat) b->OnEnable();
+        for (StateMachineBehaviour* b : _rt->flat)
+            b->OnEnable();
     }
 }
 
@@ -167,12 +172,15 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         CaptureDefaults();
         if (enabled) {
             _rt->behavioursEnabled = true;
-            for (StateMachineBehaviour* b : _rt->flat) b->OnEnable();
+            for (StateMachineBehaviour* b : _rt->flat)
+                b->OnEnable();
         }
     }
 }
 
-const std::vector<StateMachineBehaviour*>& Animator::behaviours() const { return _rt ? _rt->flat : g_noBehaviours; }
+const std::vector<StateMachineBehaviour*>& Animator::behaviours() const {
+    return _rt ? _rt->flat : g_noBehaviours;
+}
 
 void Animator::Awake() {
     Bind();
@@ -189,7 +197,8 @@ void Animator::OnEnable() {
     }
     if (!_rt->behavioursEnabled) {
         _rt->behavioursEnabled = true;
-        for (StateMachineBehaviour* b : _rt->flat) b->OnEnable();
+        for (StateMachineBehaviour* b : _rt->flat)
+            b->OnEnable();
     }
 }
 
@@ -197,10 +206,12 @@ void Animator::OnDisable() {
     if (!_rt) return;
     if (_rt->behavioursEnabled) {
         _rt->behavioursEnabled = false;
-        for (StateMachineBehaviour* b : _rt->flat) b->OnDisable();
+        for (StateMachineBehaviour* b : _rt->flat)
+            b->OnDisable();
     }
     // A deactivated object starts over when it comes back; a disabled animator keeps its place.
-    if (gameObject() && !gameObject()->activeInHierarchy() && !keepAnimatorStateOnDisable) _rt->resetOnEnable = true;
+    if (gameObject() && !gameObject()->activeInHierarchy() && !keepAnimatorStateOnDisable)
+        _rt->resetOnEnable = true;
 }
 
 // --- parameters ------------------------------------------------------------------------------------------
@@ -329,17 +340,20 @@ struct Animator::Updater {
     void CallEnter(int layer, int state, float time) {
         AnimatorStateInfo info = InfoOf(c.layer(layer), state, time);
         auto& list = Behaviours(layer, state);
-        for (size_t i = 0; i < list.size(); ++i) list[i]->OnStateEnter(animator, info, layer);
+        for (size_t i = 0; i < list.size(); ++i)
+            list[i]->OnStateEnter(animator, info, layer);
     }
     void CallExit(int layer, int state, float time) {
         AnimatorStateInfo info = InfoOf(c.layer(layer), state, time);
         auto& list = Behaviours(layer, state);
-        for (size_t i = 0; i < list.size(); ++i) list[i]->OnStateExit(animator, info, layer);
+        for (size_t i = 0; i < list.size(); ++i)
+            list[i]->OnStateExit(animator, info, layer);
     }
     void CallUpdate(int layer, int state, float time) {
         AnimatorStateInfo info = InfoOf(c.layer(layer), state, time);
         auto& list = Behaviours(layer, state);
-        for (size_t i = 0; i < list.size(); ++i) list[i]->OnStateUpdate(animator, info, layer);
+        for (size_t i = 0; i < list.size(); ++i)
+            list[i]->OnStateUpdate(animator, info, layer);
     }
 
     void CallEvent(const AnimationClip& clip, const std::string& function) {
@@ -370,7 +384,8 @@ struct Animator::Updater {
                 if (due(float(k) * len + e.time)) CallEvent(clip, e.function);
     }
 
-    bool ExitTimeReached(const Controller::Transition& t, int layer, int state, float t0, float t1, bool inclusive) {
+    bool ExitTimeReached(const Controller::Transition& t, int layer, int state, float t0, float t1,
+                         bool inclusive) {
         float len = S(layer, state).length();
         float n0 = t0 / len, n1 = t1 / len;
         if (t.exitTime >= 1) return n1 >= t.exitTime;
@@ -382,7 +397,8 @@ struct Animator::Updater {
         return false;
     }
 
-    bool Holds(const Controller::Transition& t, int layer, const Animator::Runtime::LayerState& st, float t0) {
+    bool Holds(const Controller::Transition& t, int layer, const Animator::Runtime::LayerState& st,
+               float t0) {
         if (t.triggers.empty() && !t.hasExitTime) return false;
         for (int h : t.triggers) {
             int i = c.TriggerIndex(h);
@@ -413,7 +429,8 @@ struct Animator::Updater {
         st.touchedState = st.touchedNext = false;
         if (l.states.empty()) return;
 
-        if (st.hasPlay && st.started && st.playState == st.state && st.playTime == Animator::NoTime && st.next < 0)
+        if (st.hasPlay && st.started && st.playState == st.state && st.playTime == Animator::NoTime &&
+            st.next < 0)
             st.hasPlay = false; // playing the current state from where it is: nothing to do
         if (st.hasPlay || !st.started) {
             int target = st.hasPlay ? st.playState : l.defaultState;
@@ -467,7 +484,8 @@ struct Animator::Updater {
         const Controller::Transition* t = Find(layer, st, t0);
         st.advanced = true;
         if (!t) return;
-        for (int h : t->triggers) rt.triggers[size_t(c.TriggerIndex(h))] = 0;
+        for (int h : t->triggers)
+            rt.triggers[size_t(c.TriggerIndex(h))] = 0;
         float start = t->offset * S(layer, t->to).length();
         if (t->duration <= 0) {
             int old = st.state;
@@ -518,8 +536,10 @@ struct Animator::Updater {
             if (tr.components == 0 || c.bindings()[size_t(b)].property->discrete) {
                 if (weight > bs.refWeight) {
                     bs.refWeight = weight;
-                    if (tr.components == 0) bs.refAcc = AnimationClip::SampleRef(tr, local);
-                    else AnimationClip::Sample(tr, local, bs.acc);
+                    if (tr.components == 0)
+                        bs.refAcc = AnimationClip::SampleRef(tr, local);
+                    else
+                        AnimationClip::Sample(tr, local, bs.acc);
                 }
                 bs.weight += weight;
                 continue;
@@ -527,7 +547,8 @@ struct Animator::Updater {
             float v[4];
             AnimationClip::Sample(tr, local, v);
             if (bs.weight == 0) std::fill(bs.acc, bs.acc + 4, 0.0f);
-            for (int k = 0; k < tr.components; ++k) bs.acc[k] += v[k] * weight;
+            for (int k = 0; k < tr.components; ++k)
+                bs.acc[k] += v[k] * weight;
             bs.weight += weight;
         }
     }
@@ -535,7 +556,8 @@ struct Animator::Updater {
     void ApplyLayer(int layer) {
         const auto& st = rt.layers[size_t(layer)];
         if (st.state < 0) return;
-        for (auto& bs : rt.bindings) bs.weight = bs.refWeight = 0;
+        for (auto& bs : rt.bindings)
+            bs.weight = bs.refWeight = 0;
         if (st.next >= 0) {
             float w = st.duration > 0 ? std::clamp(st.elapsed / st.duration, 0.0f, 1.0f) : 1.0f;
             Accumulate(layer, st.state, st.time, 1 - w);
@@ -553,15 +575,18 @@ struct Animator::Updater {
                 // A switch follows the stronger state; a state without it counts as the start value.
                 bool own = bs.refWeight >= 0.5f || !bs.hasDefault;
                 if (lw < 0.5f && bs.touched) continue;
-                if (n == 0) bs.ref = own ? bs.refAcc : bs.defRef;
-                else std::copy(own ? bs.acc : bs.def, (own ? bs.acc : bs.def) + n, bs.value);
+                if (n == 0)
+                    bs.ref = own ? bs.refAcc : bs.defRef;
+                else
+                    std::copy(own ? bs.acc : bs.def, (own ? bs.acc : bs.def) + n, bs.value);
                 bs.touched = true;
                 continue;
             }
             float v[4];
             for (int k = 0; k < n; ++k) {
                 float base = bs.hasDefault ? bs.def[k] : 0.0f;
-                v[k] = bs.hasDefault ? bs.acc[k] + (1 - std::min(bs.weight, 1.0f)) * base : bs.acc[k] / bs.weight;
+                v[k] = bs.hasDefault ? bs.acc[k] + (1 - std::min(bs.weight, 1.0f)) * base
+                                     : bs.acc[k] / bs.weight;
             }
             for (int k = 0; k < n; ++k) {
                 float under = bs.touched ? bs.value[k] : (bs.hasDefault ? bs.def[k] : v[k]);
@@ -596,13 +621,17 @@ struct Animator::Updater {
             if (!now) { // no state animates it any more: back to its start value
                 bs.animated = false;
                 if (!bs.hasDefault) continue;
-                if (d.property->components == 0) WriteRef(d, t, bs.defRef);
-                else WriteValues(d, t, bs.def);
+                if (d.property->components == 0)
+                    WriteRef(d, t, bs.defRef);
+                else
+                    WriteValues(d, t, bs.def);
                 continue;
             }
             bs.animated = true;
-            if (d.property->components == 0) WriteRef(d, t, bs.ref);
-            else WriteValues(d, t, bs.value);
+            if (d.property->components == 0)
+                WriteRef(d, t, bs.ref);
+            else
+                WriteValues(d, t, bs.value);
         }
     }
 
@@ -635,7 +664,8 @@ void Animator::Update(float deltaTime) {
         u.UpdateLayer(l, deltaTime);
         u.UpdateCallbacks(l);
     }
-    for (int l = 0; l < layers; ++l) u.ApplyLayer(l);
+    for (int l = 0; l < layers; ++l)
+        u.ApplyLayer(l);
     u.Write();
     r.updating = false;
     if (r.hasPendingController) {

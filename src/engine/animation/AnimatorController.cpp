@@ -47,7 +47,8 @@ AnimatorController::State& AnimatorController::State::Loop(bool value) {
     return *this;
 }
 
-AnimatorController::State& AnimatorController::State::AddBehaviour(std::unique_ptr<StateMachineBehaviour> prototype) {
+AnimatorController::State&
+AnimatorController::State::AddBehaviour(std::unique_ptr<StateMachineBehaviour> prototype) {
     if (prototype) behaviours.push_back(std::move(prototype));
     return *this;
 }
@@ -69,8 +70,8 @@ AnimatorController::State& AnimatorController::Layer::AddState(std::string state
     s.loop = clip && clip->loop();
     s.clip = std::move(clip);
     if (FindState(s.nameHash) >= 0)
-        Log::Error("AnimatorController '" + (_owner ? _owner->name() : std::string()) + "': state '" + s.name +
-                   "' added twice to layer '" + name + "'");
+        Log::Error("AnimatorController '" + (_owner ? _owner->name() : std::string()) + "': state '" +
+                   s.name + "' added twice to layer '" + name + "'");
     states.push_back(std::move(s));
     if (_owner) _owner->_prepared = false;
     return states.back();
@@ -81,7 +82,8 @@ AnimatorController::Layer& AnimatorController::Layer::SetDefaultState(std::strin
     if (i < 0)
         Log::Error("AnimatorController '" + (_owner ? _owner->name() : std::string()) + "': no state '" +
                    std::string(stateName) + "' in layer '" + name + "'");
-    else defaultState = i;
+    else
+        defaultState = i;
     return *this;
 }
 
@@ -96,7 +98,8 @@ int AnimatorController::Layer::FindState(int hash) const {
     return -1;
 }
 
-AnimatorController::Transition& AnimatorController::Layer::AddTransition(std::string_view from, std::string_view to) {
+AnimatorController::Transition& AnimatorController::Layer::AddTransition(std::string_view from,
+                                                                         std::string_view to) {
     int f = FindState(AnimatorNameHash(from)), t = FindState(AnimatorNameHash(to));
     if (f < 0 || t < 0) {
         Log::Error("AnimatorController '" + (_owner ? _owner->name() : std::string()) + "': no state '" +
@@ -169,7 +172,8 @@ int AnimatorController::TriggerIndex(int hash) const {
 
 int AnimatorController::stateCount() const {
     int n = 0;
-    for (auto& l : _layers) n += int(l.states.size());
+    for (auto& l : _layers)
+        n += int(l.states.size());
     return n;
 }
 

@@ -25,9 +25,9 @@ class AnimatorController {
         int to = -1;
         std::vector<int> triggers; // all must be set; the transition consumes them
         bool hasExitTime = false;
-        float exitTime = 1;   // normalized; below 1 it is checked on every pass
-        float duration = 0;   // seconds of cross-fade
-        float offset = 0;     // normalized time the destination starts at
+        float exitTime = 1;              // normalized; below 1 it is checked on every pass
+        float duration = 0;              // seconds of cross-fade
+        float offset = 0;                // normalized time the destination starts at
         bool canTransitionToSelf = true; // any-state transitions only
 
         Transition& OnTrigger(std::string_view trigger);
@@ -104,7 +104,7 @@ class AnimatorController {
     const std::vector<Binding>& bindings() const;
     // For state s of layer l, the binding index of each track of its clip (-1: property unknown).
     const std::vector<int>& trackBindings(int layer, int state) const;
-    int stateCount() const; // over all layers
+    int stateCount() const;           // over all layers
     int StateOffset(int layer) const; // index of the layer's first state in the flat order
 
   private:

@@ -37,8 +37,8 @@ class StateMachineBehaviour {
     Animator* _animator = nullptr;
 };
 
-#define SMASHWALL_STATE_BEHAVIOUR(Class)                                                                      \
-  public:                                                                                                     \
+#define SMASHWALL_STATE_BEHAVIOUR(Class)                                                                     \
+  public:                                                                                                    \
     std::unique_ptr<StateMachineBehaviour> Clone() const override { return std::make_unique<Class>(*this); } \
-                                                                                                              \
+                                                                                                             \
   private:

@@ -21,12 +21,16 @@ class CloneMap {
   private:
     // Components are keyed by their Component base address, objects by themselves.
     template <class T> static const void* Base(T* p) {
-        if constexpr (std::is_base_of_v<Component, T>) return static_cast<const Component*>(p);
-        else return p;
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<const Component*>(p);
+        else
+            return p;
     }
     template <class T> static T* Cast(void* p, T*) {
-        if constexpr (std::is_base_of_v<Component, T>) return dynamic_cast<T*>(static_cast<Component*>(p));
-        else return static_cast<T*>(p);
+        if constexpr (std::is_base_of_v<Component, T>)
+            return dynamic_cast<T*>(static_cast<Component*>(p));
+        else
+            return static_cast<T*>(p);
     }
     std::unordered_map<const void*, void*> _map;
 };

@@ -28,8 +28,10 @@ void Component::SetEnabledImpl(bool value) {
     LiveChanged();
     if (!_gameObject || !_awoken || !_gameObject->activeInHierarchy()) return;
     World* w = _gameObject->world();
-    if (value) w->EnableComponent(this);
-    else w->DisableComponent(this);
+    if (value)
+        w->EnableComponent(this);
+    else
+        w->DisableComponent(this);
 }
 
 const Component::Invokable* Component::FindInvokable(std::string_view name) const {
@@ -57,7 +59,9 @@ void Component::CancelInvoke() {
 void Component::CancelInvoke(std::string_view name) {
     if (_gameObject) _gameObject->world()->scheduler().CancelInvokes(this, name);
 }
-bool Component::IsInvoking() const { return _gameObject && _gameObject->world()->scheduler().IsInvoking(this); }
+bool Component::IsInvoking() const {
+    return _gameObject && _gameObject->world()->scheduler().IsInvoking(this);
+}
 bool Component::IsInvoking(std::string_view name) const {
     return _gameObject && _gameObject->world()->scheduler().IsInvoking(this, name);
 }

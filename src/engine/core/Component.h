@@ -105,10 +105,10 @@ class Component {
     std::vector<Invokable> _invokables;
 };
 
-#define SMASHWALL_COMPONENT(Class)                                                                            \
-  public:                                                                                                     \
+#define SMASHWALL_COMPONENT(Class)                                                                           \
+  public:                                                                                                    \
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Class>(*this); }             \
-                                                                                                              \
+                                                                                                             \
   private:
 
 // The look-up templates above are defined with GameObject; including it here means a file that knows only

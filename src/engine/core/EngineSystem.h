@@ -8,10 +8,10 @@ class GameObject;
 class EngineSystem {
   public:
     virtual ~EngineSystem() = default;
-    virtual void OnFixedStep(float /*dt*/) {}    // after every FixedUpdate of the step
-    virtual void OnInput() {}                    // before Start and Update
-    virtual void OnAnimate(float /*dt*/) {}      // after timed sequences, before LateUpdate
-    virtual void OnRender() {}                   // after LateUpdate
+    virtual void OnFixedStep(float /*dt*/) {}      // after every FixedUpdate of the step
+    virtual void OnInput() {}                      // before Start and Update
+    virtual void OnAnimate(float /*dt*/) {}        // after timed sequences, before LateUpdate
+    virtual void OnRender() {}                     // after LateUpdate
     virtual void OnComponentRemoved(Component*) {} // a component is about to be deleted
     virtual void OnSceneLoaded() {}
 };

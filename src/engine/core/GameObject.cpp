@@ -21,7 +21,8 @@ void GameObject::UpdateActiveInHierarchy() {
     bool active = !_isTemplate && _activeSelf && (!_parent || _parent->_activeInHierarchy);
     if (active != _activeInHierarchy) Component::LiveChanged();
     _activeInHierarchy = active;
-    for (GameObject* c : _children) c->UpdateActiveInHierarchy();
+    for (GameObject* c : _children)
+        c->UpdateActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool value) {
@@ -30,8 +31,10 @@ void GameObject::SetActive(bool value) {
     _activeSelf = value;
     UpdateActiveInHierarchy();
     if (!_world || before == _activeInHierarchy) return;
-    if (_activeInHierarchy) _world->ActivateTree(this);
-    else _world->DeactivateTree(this);
+    if (_activeInHierarchy)
+        _world->ActivateTree(this);
+    else
+        _world->DeactivateTree(this);
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -57,8 +60,10 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     bool before = _activeInHierarchy;
     UpdateActiveInHierarchy();
     if (!_world || before == _activeInHierarchy) return;
-    if (_activeInHierarchy) _world->ActivateTree(this);
-    else _world->DeactivateTree(this);
+    if (_activeInHierarchy)
+        _world->ActivateTree(this);
+    else
+        _world->DeactivateTree(this);
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {

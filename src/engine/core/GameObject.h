@@ -72,11 +72,13 @@ class GameObject {
         }
         return nullptr;
     }
-    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !_activeSelf) return;
         for (auto& c : _components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) out.push_back(t);
-        for (GameObject* c : _children) c->GetComponentsInChildren(out, includeInactive);
+        for (GameObject* c : _children)
+            c->GetComponentsInChildren(out, includeInactive);
     }
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
@@ -99,14 +101,13 @@ class GameObject {
     void UpdateActiveInHierarchy();
     // The component list changed (added, destroyed, removed): forget remembered look-ups.
     void ForgetLookups() const {
-        for (Lookup& l : _lookups) l.key = nullptr;
+        for (Lookup& l : _lookups)
+            l.key = nullptr;
     }
 
     // The last few GetComponent results by type (found or not), because hot code asks the same objects
     // for the same types every frame and dynamic_cast costs a string compare per miss.
-    template <class T> struct LookupKey {
-        static inline const char id = 0;
-    };
+    template <class T> struct LookupKey { static inline const char id = 0; };
     struct Lookup {
         const void* key = nullptr;
         void* found = nullptr; // a T* for the key's T

@@ -12,7 +12,9 @@ std::map<std::string, SceneManager::Builder, std::less<>>& Registry() {
 const std::string kNoScene;
 } // namespace
 
-void SceneManager::RegisterScene(std::string name, Builder builder) { Registry()[std::move(name)] = std::move(builder); }
+void SceneManager::RegisterScene(std::string name, Builder builder) {
+    Registry()[std::move(name)] = std::move(builder);
+}
 
 bool SceneManager::HasScene(std::string_view name) { return Registry().find(name) != Registry().end(); }
 
@@ -23,7 +25,8 @@ const SceneManager::Builder* SceneManager::FindBuilder(std::string_view name) {
 
 std::vector<std::string> SceneManager::SceneNames() {
     std::vector<std::string> out;
-    for (auto& [k, v] : Registry()) out.push_back(k);
+    for (auto& [k, v] : Registry())
+        out.push_back(k);
     return out;
 }
 

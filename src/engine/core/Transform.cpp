@@ -19,14 +19,16 @@ Vector3 Matrix::Apply(Vector3 p) const { return ApplyDirection(p) + t; }
 Matrix Matrix::operator*(const Matrix& o) const {
     Matrix r{};
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) r.m[i][j] = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
+        for (int j = 0; j < 3; ++j)
+            r.m[i][j] = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
     r.t = Apply(o.t);
     return r;
 }
 
 Matrix Matrix::Inverse() const {
     const auto& a = m;
-    float det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+    float det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
+                a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
                 a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
     Matrix r{};
     if (std::fabs(det) < 1e-12f) return Identity(); // a zero scale has no inverse
@@ -46,8 +48,10 @@ Matrix Matrix::Inverse() const {
 
 const Matrix& Transform::Local() const {
     if (_localVersion == _version) return _local;
-    float x = _localEuler.x * Mathf::Deg2Rad, y = _localEuler.y * Mathf::Deg2Rad, z = _localEuler.z * Mathf::Deg2Rad;
-    float cx = std::cos(x), sx = std::sin(x), cy = std::cos(y), sy = std::sin(y), cz = std::cos(z), sz = std::sin(z);
+    float x = _localEuler.x * Mathf::Deg2Rad, y = _localEuler.y * Mathf::Deg2Rad,
+          z = _localEuler.z * Mathf::Deg2Rad;
+    float cx = std::cos(x), sx = std::sin(x), cy = std::cos(y), sy = std::sin(y), cz = std::cos(z),
+          sz = std::sin(z);
     // R = Ry * Rx * Rz
     float r[3][3] = {{cy * cz + sy * sx * sz, -cy * sz + sy * sx * cz, sy * cx},
                      {cx * sz, cx * cz, -sx},
@@ -112,7 +116,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const { return WorldMatr
 Vector3 Transform::TransformDirection(Vector3 d) const {
     Matrix w = WorldMatrix();
     Vector3 s = lossyScale();
-    Vector3 r = w.ApplyDirection({s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, s.z != 0 ? d.z / s.z : 0});
+    Vector3 r =
+        w.ApplyDirection({s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, s.z != 0 ? d.z / s.z : 0});
     return r.normalized() * d.magnitude();
 }
 
@@ -123,7 +128,8 @@ Transform* Transform::parent() const {
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parent()) t = t->parent();
+    while (t->parent())
+        t = t->parent();
     return t;
 }
 
@@ -145,7 +151,10 @@ Transform* Transform::Find(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
         for (GameObject* c : cur->_gameObject->children())
-            if (c->name == part) { next = &c->transform; break; }
+            if (c->name == part) {
+                next = &c->transform;
+                break;
+            }
         if (!next) return nullptr;
         cur = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);

@@ -16,11 +16,20 @@ class Transform {
     GameObject* gameObject() const { return _gameObject; }
 
     Vector3 localPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 p) { _localPosition = p; Touch(); }
+    void SetLocalPosition(Vector3 p) {
+        _localPosition = p;
+        Touch();
+    }
     Vector3 localEulerAngles() const { return _localEuler; }
-    void SetLocalEulerAngles(Vector3 e) { _localEuler = e; Touch(); }
+    void SetLocalEulerAngles(Vector3 e) {
+        _localEuler = e;
+        Touch();
+    }
     Vector3 localScale() const { return _localScale; }
-    void SetLocalScale(Vector3 s) { _localScale = s; Touch(); }
+    void SetLocalScale(Vector3 s) {
+        _localScale = s;
+        Touch();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);

@@ -13,7 +13,8 @@ World* g_current = nullptr;
 template <class F> void PreOrder(GameObject* root, F&& f) {
     f(root);
     // Index loop: a hook may add children.
-    for (size_t i = 0; i < root->children().size(); ++i) PreOrder(root->children()[i], f);
+    for (size_t i = 0; i < root->children().size(); ++i)
+        PreOrder(root->children()[i], f);
 }
 } // namespace
 
@@ -40,7 +41,8 @@ template <class Keep, class Call> void World::Walk(HookList& list, Keep&& keep, 
         size_t i = list.at[k];
         call(_components[i]);
         if (Component::s_liveEpoch != epoch) {
-            for (size_t j = i + 1; j < n && j < _components.size(); ++j) call(_components[j]);
+            for (size_t j = i + 1; j < n && j < _components.size(); ++j)
+                call(_components[j]);
             return;
         }
     }
@@ -51,7 +53,8 @@ World::~World() {
     for (auto* list : {&_objects, &_templates})
         for (auto& o : *list)
             if (!o->_parent) roots.push_back(o.get());
-    for (GameObject* r : roots) DestroyNow(r);
+    for (GameObject* r : roots)
+        DestroyNow(r);
     _objects.clear();
     _templates.clear();
     _systems.clear();
@@ -79,8 +82,10 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
     }
     raw->UpdateActiveInHierarchy();
     if (raw->_placed && raw->_activeInHierarchy) {
-        if (_building > 0) _pendingActivation.push_back(raw);
-        else ActivateTree(raw);
+        if (_building > 0)
+            _pendingActivation.push_back(raw);
+        else
+            ActivateTree(raw);
     }
     return raw;
 }
@@ -193,7 +198,8 @@ GameObject* World::CloneTree(const GameObject* original, GameObject* parent, Clo
         map.Add(c.get(), copy.get());
         raw->Attach(std::move(copy));
     }
-    for (GameObject* child : original->_children) CloneTree(child, raw, map, created);
+    for (GameObject* child : original->_children)
+        CloneTree(child, raw, map, created);
     return raw;
 }
 
@@ -208,11 +214,14 @@ GameObject* World::Instantiate(const GameObject* original, GameObject* parent) {
     GameObject* root = CloneTree(original, parent, map, created);
     root->name = original->name + "(Clone)";
     for (GameObject* o : created)
-        for (auto& c : o->_components) c->RemapReferences(map);
+        for (auto& c : o->_components)
+            c->RemapReferences(map);
     --_building;
     if (root->_activeInHierarchy) {
-        if (_building > 0) _pendingActivation.push_back(root);
-        else ActivateTree(root);
+        if (_building > 0)
+            _pendingActivation.push_back(root);
+        else
+            ActivateTree(root);
     }
     return root;
 }
@@ -226,11 +235,14 @@ GameObject* World::Instantiate(const GameObject* original, Vector3 position, Gam
     root->name = original->name + "(Clone)";
     root->transform.SetPosition(position);
     for (GameObject* o : created)
-        for (auto& c : o->_components) c->RemapReferences(map);
+        for (auto& c : o->_components)
+            c->RemapReferences(map);
     --_building;
     if (root->_activeInHierarchy) {
-        if (_building > 0) _pendingActivation.push_back(root);
-        else ActivateTree(root);
+        if (_building > 0)
+            _pendingActivation.push_back(root);
+        else
+            ActivateTree(root);
     }
     return root;
 }
@@ -255,7 +267,8 @@ void World::Destroy(Component* c) {
 
 void World::DontDestroyOnLoad(GameObject* obj) {
     if (!obj) return;
-    while (obj->_parent) obj = obj->_parent; // the whole tree survives
+    while (obj->_parent)
+        obj = obj->_parent; // the whole tree survives
     obj->_dontDestroyOnLoad = true;
 }
 
@@ -282,7 +295,8 @@ void World::DeleteComponent(Component* c) {
     DisableComponent(c);
     if (c->_awoken) c->OnDestroy();
     _scheduler.Forget(c);
-    for (auto& s : _systems) s->OnComponentRemoved(c);
+    for (auto& s : _systems)
+        s->OnComponentRemoved(c);
     std::replace(_components.begin(), _components.end(), c, static_cast<Component*>(nullptr));
     Component::LiveChanged();
 }
@@ -305,14 +319,15 @@ void World::DestroyNow(GameObject* root) {
             if (c->_awoken) c->OnDestroy();
             c->_awoken = false;
             _scheduler.Forget(c.get());
-            for (auto& s : _systems) s->OnComponentRemoved(c.get());
+            for (auto& s : _systems)
+                s->OnComponentRemoved(c.get());
         }
     if (root->_parent) std::erase(root->_parent->_children, root);
     root->_parent = nullptr;
     Transform::HierarchyChanged();
     for (GameObject* o : tree) {
-        for (auto& c : o->_components) std::replace(_components.begin(), _components.end(), c.get(),
-                                                    static_cast<Component*>(nullptr));
+        for (auto& c : o->_components)
+            std::replace(_components.begin(), _components.end(), c.get(), static_cast<Component*>(nullptr));
         Component::LiveChanged();
         std::erase_if(_delayedDestroys, [o](const DelayedDestroy& d) { return d.obj == o; });
         std::erase(_pendingActivation, o);
@@ -353,7 +368,8 @@ void World::RemoveDestroyed() {
     roots.clear();
     for (auto& o : _objects)
         if (o->_destroyPending && (!o->_parent || !o->_parent->_destroyPending)) roots.push_back(o.get());
-    for (GameObject* r : roots) DestroyNow(r);
+    for (GameObject* r : roots)
+        DestroyNow(r);
     roots.clear();
     if (roots.capacity() > _rootsScratch.capacity()) roots.swap(_rootsScratch);
     std::erase(_components, nullptr);
@@ -367,8 +383,10 @@ void World::RunScheduledDestroys() {
     size_t kept = 0;
     for (size_t i = 0; i < _delayedDestroys.size(); ++i) {
         DelayedDestroy d = _delayedDestroys[i];
-        if (d.at <= now) Destroy(d.obj);
-        else _delayedDestroys[kept++] = d;
+        if (d.at <= now)
+            Destroy(d.obj);
+        else
+            _delayedDestroys[kept++] = d;
     }
     _delayedDestroys.resize(kept);
 }
@@ -379,7 +397,8 @@ void World::UnloadScene() {
         if (!o->_parent && !o->_dontDestroyOnLoad) roots.push_back(o.get());
     for (auto& o : _templates)
         if (!o->_parent && !o->_dontDestroyOnLoad) roots.push_back(o.get());
-    for (GameObject* r : roots) DestroyNow(r);
+    for (GameObject* r : roots)
+        DestroyNow(r);
     std::erase(_components, nullptr);
     Component::LiveChanged();
 }
@@ -406,7 +425,8 @@ bool World::LoadSceneNow(std::string_view name) {
     ++_building;
     build(*this);
     if (--_building == 0) FinishBuild();
-    for (auto& s : _systems) s->OnSceneLoaded();
+    for (auto& s : _systems)
+        s->OnSceneLoaded();
     SceneManager::sceneLoaded.Raise(_sceneName);
     return true;
 }
@@ -432,7 +452,8 @@ void World::Frame(float unscaledDelta) {
         Time::_deltaTime = step;
         Time::_inFixedStep = true;
         Walk(
-            _fixedList, [](Component* c) { return !(c->_emptyHooks & Component::kEmptyFixedUpdate) && Live(c); },
+            _fixedList,
+            [](Component* c) { return !(c->_emptyHooks & Component::kEmptyFixedUpdate) && Live(c); },
             [](Component* c) {
                 if (!c || (c->_emptyHooks & Component::kEmptyFixedUpdate) || !Live(c)) return;
                 if (!c->_started) { // a component's first physics step may come before its first frame
@@ -442,7 +463,8 @@ void World::Frame(float unscaledDelta) {
                 }
                 c->FixedUpdate();
             });
-        for (auto& s : _systems) s->OnFixedStep(step);
+        for (auto& s : _systems)
+            s->OnFixedStep(step);
         _scheduler.RunFixedStep();
         Time::_inFixedStep = false;
     }
@@ -450,7 +472,8 @@ void World::Frame(float unscaledDelta) {
     Time::_deltaTime = frameDelta;
 
     // 2. Input.
-    for (auto& s : _systems) s->OnInput();
+    for (auto& s : _systems)
+        s->OnInput();
 
     // 3. Start, then Update.
     Walk(
@@ -472,17 +495,20 @@ void World::Frame(float unscaledDelta) {
     RunScheduledDestroys();
 
     // 5. Animators.
-    for (auto& s : _systems) s->OnAnimate(Time::_deltaTime);
+    for (auto& s : _systems)
+        s->OnAnimate(Time::_deltaTime);
 
     // 6. LateUpdate.
     Walk(
         _lateList, [](Component* c) { return !(c->_emptyHooks & Component::kEmptyLateUpdate) && Live(c); },
         [](Component* c) {
-            if (c && c->_started && !(c->_emptyHooks & Component::kEmptyLateUpdate) && Live(c)) c->LateUpdate();
+            if (c && c->_started && !(c->_emptyHooks & Component::kEmptyLateUpdate) && Live(c))
+                c->LateUpdate();
         });
 
     // 7. Rendering.
-    for (auto& s : _systems) s->OnRender();
+    for (auto& s : _systems)
+        s->OnRender();
 
     // 8. Removals, then a scene change asked for during the frame.
     RemoveDestroyed();

@@ -46,7 +46,8 @@ class World {
         std::vector<T*> out;
         for (auto& o : _objects) {
             if (o->_destroyPending || (!includeInactive && !o->_activeInHierarchy)) continue;
-            for (T* t : o->GetComponents<T>()) out.push_back(t);
+            for (T* t : o->GetComponents<T>())
+                out.push_back(t);
         }
         return out;
     }

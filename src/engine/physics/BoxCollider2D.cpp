@@ -10,6 +10,7 @@ void BoxCollider2D::SetSize(Vector2 s) {
 
 void BoxCollider2D::Describe(ShapeList& out) const {
     Vector2 o = offset(), h = _size * 0.5f;
-    Vector2 corners[4] = {{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}};
+    Vector2 corners[4] = {
+        {o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}};
     out.AddPolygon(corners, 4);
 }

@@ -47,13 +47,15 @@ void Collider2D::SetSharedMaterial(std::optional<PhysicsMaterial2D> m) {
 
 float Collider2D::friction() const {
     if (_material) return _material->friction;
-    if (Rigidbody2D* rb = attachedRigidbody(); rb && rb->sharedMaterial()) return rb->sharedMaterial()->friction;
+    if (Rigidbody2D* rb = attachedRigidbody(); rb && rb->sharedMaterial())
+        return rb->sharedMaterial()->friction;
     return PhysicsMaterial2D{}.friction;
 }
 
 float Collider2D::bounciness() const {
     if (_material) return _material->bounciness;
-    if (Rigidbody2D* rb = attachedRigidbody(); rb && rb->sharedMaterial()) return rb->sharedMaterial()->bounciness;
+    if (Rigidbody2D* rb = attachedRigidbody(); rb && rb->sharedMaterial())
+        return rb->sharedMaterial()->bounciness;
     return PhysicsMaterial2D{}.bounciness;
 }
 

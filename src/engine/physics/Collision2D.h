@@ -10,10 +10,10 @@ class Transform;
 
 // One point of a solid contact, seen from the object that receives the callback.
 struct ContactPoint2D {
-    Vector2 point;              // world position
-    Vector2 normal;             // points from the other collider towards this one
-    float separation = 0;       // negative while the shapes overlap
-    Vector2 relativeVelocity;   // velocity of the other collider at the point, relative to this one
+    Vector2 point;                       // world position
+    Vector2 normal;                      // points from the other collider towards this one
+    float separation = 0;                // negative while the shapes overlap
+    Vector2 relativeVelocity;            // velocity of the other collider at the point, relative to this one
     Collider2D* collider = nullptr;      // the other collider
     Collider2D* otherCollider = nullptr; // this object's collider
 };
@@ -23,7 +23,7 @@ struct ContactPoint2D {
 struct Collision2D {
     Collider2D* collider = nullptr;
     Collider2D* otherCollider = nullptr;
-    Rigidbody2D* rigidbody = nullptr;      // null when the other collider has no body
+    Rigidbody2D* rigidbody = nullptr; // null when the other collider has no body
     Rigidbody2D* otherRigidbody = nullptr;
     GameObject* gameObject = nullptr;
     Transform* transform = nullptr;

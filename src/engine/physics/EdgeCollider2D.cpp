@@ -8,5 +8,6 @@ void EdgeCollider2D::SetPoints(std::vector<Vector2> points) {
 }
 
 void EdgeCollider2D::Describe(ShapeList& out) const {
-    for (size_t i = 1; i < _points.size(); ++i) out.AddEdge(_points[i - 1] + offset(), _points[i] + offset());
+    for (size_t i = 1; i < _points.size(); ++i)
+        out.AddEdge(_points[i - 1] + offset(), _points[i] + offset());
 }

@@ -18,6 +18,6 @@ struct LayerMask {
 
     static void SetLayerName(int layer, std::string name);
     static int NameToLayer(std::string_view name); // -1 when no layer has that name
-    static std::string LayerToName(int layer);      // empty when unnamed
+    static std::string LayerToName(int layer);     // empty when unnamed
     static int GetMask(std::initializer_list<std::string_view> names);
 };

@@ -29,8 +29,10 @@ bool ValidLayer(int l) { return l >= 0 && l < 32; }
 void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (!ValidLayer(layer1) || !ValidLayer(layer2)) return;
     auto set = [&](int a, int b) {
-        if (ignore) g_layerMasks[size_t(a)] &= ~(1u << b);
-        else g_layerMasks[size_t(a)] |= 1u << b;
+        if (ignore)
+            g_layerMasks[size_t(a)] &= ~(1u << b);
+        else
+            g_layerMasks[size_t(a)] |= 1u << b;
     };
     set(layer1, layer2);
     set(layer2, layer1);

@@ -9,8 +9,8 @@ class Collider2D;
 class Physics2D {
   public:
     static inline Vector2 gravity{0, -9.81f};
-    static inline bool queriesHitTriggers = true;      // ray casts and point tests see trigger colliders
-    static inline bool queriesStartInColliders = true; // a ray starting inside a collider hits it at once
+    static inline bool queriesHitTriggers = true;          // ray casts and point tests see trigger colliders
+    static inline bool queriesStartInColliders = true;     // a ray starting inside a collider hits it at once
     static constexpr int DefaultRaycastLayers = ~(1 << 2); // all but "Ignore Raycast"
     static constexpr int AllLayers = ~0;
 

@@ -26,9 +26,12 @@ b2Vec2 B(Vector2 v) { return {v.x, v.y}; }
 Vector2 V(b2Vec2 v) { return {v.x, v.y}; }
 b2BodyType Map(RigidbodyType2D t) {
     switch (t) {
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
-    default: return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+        return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+        return b2_staticBody;
+    default:
+        return b2_dynamicBody;
     }
 }
 // "No limit" for a ray: far beyond the field, near enough for float precision of the hit point.
@@ -122,8 +125,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         for (int i = 0; i < g.count; ++i) {
             g.points[i] = V(wm.points[i]);
             g.separations[i] = wm.separations[i];
-            g.relative[i] =
-                V(bb->GetLinearVelocityFromWorldPoint(wm.points[i]) - ba->GetLinearVelocityFromWorldPoint(wm.points[i]));
+            g.relative[i] = V(bb->GetLinearVelocityFromWorldPoint(wm.points[i]) -
+                              ba->GetLinearVelocityFromWorldPoint(wm.points[i]));
         }
         if (g.count == 0) { // no manifold point: use the centres
             Vector2 pa = V(ba->GetWorldCenter()), pb = V(bb->GetWorldCenter());
@@ -154,7 +157,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     }
 
     void DetachFixtures(Collider2D* c) {
-        for (b2Fixture* f : c->_rt.fixtures) c->_rt.body->DestroyFixture(f);
+        for (b2Fixture* f : c->_rt.fixtures)
+            c->_rt.body->DestroyFixture(f);
         c->_rt.fixtures.clear();
         if (c->_rt.rigidbody) c->_rt.rigidbody->_rt.massDirty = true;
     }
@@ -255,7 +259,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
             }
     }
 
-    static void Fill(const ShapeList::Shape& s, b2CircleShape& circle, b2PolygonShape& poly, b2EdgeShape& edge) {
+    static void Fill(const ShapeList::Shape& s, b2CircleShape& circle, b2PolygonShape& poly,
+                     b2EdgeShape& edge) {
         switch (s.kind) {
         case ShapeList::Circle:
             circle.m_p = B(s.v[0]);
@@ -263,19 +268,25 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
             break;
         case ShapeList::Polygon: {
             b2Vec2 v[8];
-            for (int i = 0; i < s.count; ++i) v[i] = B(s.v[i]);
+            for (int i = 0; i < s.count; ++i)
+                v[i] = B(s.v[i]);
             poly.Set(v, s.count);
             break;
         }
-        case ShapeList::Edge: edge.SetTwoSided(B(s.v[0]), B(s.v[1])); break;
+        case ShapeList::Edge:
+            edge.SetTwoSided(B(s.v[0]), B(s.v[1]));
+            break;
         }
     }
 
     static ShapeList::Kind KindOf(const b2Fixture* f) {
         switch (f->GetType()) {
-        case b2Shape::e_circle: return ShapeList::Circle;
-        case b2Shape::e_edge: return ShapeList::Edge;
-        default: return ShapeList::Polygon;
+        case b2Shape::e_circle:
+            return ShapeList::Circle;
+        case b2Shape::e_edge:
+            return ShapeList::Edge;
+        default:
+            return ShapeList::Polygon;
         }
     }
 
@@ -285,7 +296,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         c->Describe(scratch);
         auto& fx = c->_rt.fixtures;
         bool same = fx.size() == scratch.shapes.size();
-        for (size_t i = 0; same && i < fx.size(); ++i) same = KindOf(fx[i]) == scratch.shapes[i].kind;
+        for (size_t i = 0; same && i < fx.size(); ++i)
+            same = KindOf(fx[i]) == scratch.shapes[i].kind;
         if (same && !fx.empty()) {
             // Same kinds of shape: change them where they are, so contacts (and their pairs) carry on.
             for (size_t i = 0; i < fx.size(); ++i) {
@@ -300,15 +312,19 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
                 }
                 case ShapeList::Polygon: {
                     b2Vec2 v[8];
-                    for (int k = 0; k < s.count; ++k) v[k] = B(s.v[k]);
+                    for (int k = 0; k < s.count; ++k)
+                        v[k] = B(s.v[k]);
                     static_cast<b2PolygonShape*>(sh)->Set(v, s.count);
                     break;
                 }
-                case ShapeList::Edge: static_cast<b2EdgeShape*>(sh)->SetTwoSided(B(s.v[0]), B(s.v[1])); break;
+                case ShapeList::Edge:
+                    static_cast<b2EdgeShape*>(sh)->SetTwoSided(B(s.v[0]), B(s.v[1]));
+                    break;
                 }
                 SetMaterial(c, fx[i]);
             }
-            if (std::find(resync.begin(), resync.end(), c->_rt.body) == resync.end()) resync.push_back(c->_rt.body);
+            if (std::find(resync.begin(), resync.end(), c->_rt.body) == resync.end())
+                resync.push_back(c->_rt.body);
         } else {
             if (!fx.empty()) DetachFixtures(c);
             for (const auto& s : scratch.shapes) {
@@ -342,7 +358,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         float angle = t.eulerAngles().z * Mathf::Deg2Rad;
         b2Body* b = rb->_rt.body;
         b2Vec2 cur = b->GetPosition();
-        if (cur.x != p.x || cur.y != p.y || std::fabs(b->GetAngle() - angle) > 1e-6f) b->SetTransform({p.x, p.y}, angle);
+        if (cur.x != p.x || cur.y != p.y || std::fabs(b->GetAngle() - angle) > 1e-6f)
+            b->SetTransform({p.x, p.y}, angle);
     }
 
     void SyncCollider(Collider2D* c) {
@@ -367,7 +384,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
                 c->_rt.ownStatic = world.CreateBody(&def);
             } else {
                 b2Body* s = c->_rt.ownStatic;
-                if (s->GetPosition().x != p.x || s->GetPosition().y != p.y || std::fabs(s->GetAngle() - angle) > 1e-6f)
+                if (s->GetPosition().x != p.x || s->GetPosition().y != p.y ||
+                    std::fabs(s->GetAngle() - angle) > 1e-6f)
                     s->SetTransform(p, angle);
             }
             holder = c->_rt.ownStatic;
@@ -388,19 +406,24 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         if (c->_rt.dirty || !Near(rel, c->_rt.rel)) Rebuild(c, rel);
         if (obj->layer != c->_rt.layer) {
             c->_rt.layer = obj->layer;
-            for (b2Fixture* f : c->_rt.fixtures) f->Refilter();
+            for (b2Fixture* f : c->_rt.fixtures)
+                f->Refilter();
         }
     }
 
     void Sync() {
         world.SetGravity(B(Physics2D::gravity));
         if (bodiesChanged) {
-            for (Collider2D* c : colliders) c->_rt.dirty = true;
+            for (Collider2D* c : colliders)
+                c->_rt.dirty = true;
             bodiesChanged = false;
         }
-        for (Rigidbody2D* rb : bodies) SyncBody(rb);
-        for (Collider2D* c : colliders) SyncCollider(c);
-        for (b2Body* b : resync) b->SetTransform(b->GetPosition(), b->GetAngle()); // refreshes the shapes' bounds
+        for (Rigidbody2D* rb : bodies)
+            SyncBody(rb);
+        for (Collider2D* c : colliders)
+            SyncCollider(c);
+        for (b2Body* b : resync)
+            b->SetTransform(b->GetPosition(), b->GetAngle()); // refreshes the shapes' bounds
         resync.clear();
         for (Rigidbody2D* rb : bodies)
             if (rb->_rt.massDirty) ApplyMass(rb);
@@ -460,17 +483,21 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     void ApplyEffectors() {
         for (AreaEffector2D* e : effectors) {
             if (!e->isActiveAndEnabled()) continue;
-            float angle = (e->forceAngle + (e->useGlobalAngle ? 0.0f : e->transform().eulerAngles().z)) * Mathf::Deg2Rad;
+            float angle = (e->forceAngle + (e->useGlobalAngle ? 0.0f : e->transform().eulerAngles().z)) *
+                          Mathf::Deg2Rad;
             b2Vec2 push{std::cos(angle) * e->forceMagnitude, std::sin(angle) * e->forceMagnitude};
             effected.clear();
             for (const Pair& p : touching) {
                 Collider2D* mine = nullptr;
                 Collider2D* other = nullptr;
-                if (p.a->gameObject() == e->gameObject() && p.a->_isTrigger) mine = p.a, other = p.b;
-                else if (p.b->gameObject() == e->gameObject() && p.b->_isTrigger) mine = p.b, other = p.a;
+                if (p.a->gameObject() == e->gameObject() && p.a->_isTrigger)
+                    mine = p.a, other = p.b;
+                else if (p.b->gameObject() == e->gameObject() && p.b->_isTrigger)
+                    mine = p.b, other = p.a;
                 if (!mine || !mine->_rt.registered || !other->_rt.registered) continue;
                 Rigidbody2D* rb = other->_rt.rigidbody;
-                if (!rb || !rb->_rt.body || rb->_rt.body->GetType() != b2_dynamicBody || !rb->_rt.body->IsEnabled())
+                if (!rb || !rb->_rt.body || rb->_rt.body->GetType() != b2_dynamicBody ||
+                    !rb->_rt.body->IsEnabled())
                     continue;
                 if (e->useColliderMask && !LayerMask(e->colliderMask).Contains(other->_rt.layer)) continue;
                 if (std::find(effected.begin(), effected.end(), rb) != effected.end()) continue;
@@ -478,7 +505,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
                 b2Body* b = rb->_rt.body;
                 b2Vec2 f = push - (e->drag * b->GetMass()) * b->GetLinearVelocity();
                 b->ApplyForceToCenter(f, true);
-                if (e->angularDrag != 0) b->ApplyTorque(-e->angularDrag * b->GetInertia() * b->GetAngularVelocity(), true);
+                if (e->angularDrag != 0)
+                    b->ApplyTorque(-e->angularDrag * b->GetInertia() * b->GetAngularVelocity(), true);
             }
         }
     }
@@ -497,8 +525,10 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
             }
             if (b->IsEnabled() && Has(rb->_constraints, RigidbodyConstraints2D::FreezePosition)) {
                 b2Vec2 p = b->GetPosition(), v = b->GetLinearVelocity();
-                if (Has(rb->_constraints, RigidbodyConstraints2D::FreezePositionX)) p.x = r.frozenPosition.x, v.x = 0;
-                if (Has(rb->_constraints, RigidbodyConstraints2D::FreezePositionY)) p.y = r.frozenPosition.y, v.y = 0;
+                if (Has(rb->_constraints, RigidbodyConstraints2D::FreezePositionX))
+                    p.x = r.frozenPosition.x, v.x = 0;
+                if (Has(rb->_constraints, RigidbodyConstraints2D::FreezePositionY))
+                    p.y = r.frozenPosition.y, v.y = 0;
                 if (p.x != b->GetPosition().x || p.y != b->GetPosition().y) b->SetTransform(p, b->GetAngle());
                 b->SetLinearVelocity(v);
             }
@@ -517,7 +547,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
             Vector3 e = t.eulerAngles();
             if (e.z != deg) t.SetEulerAngles({e.x, e.y, deg});
         }
-        for (Rigidbody2D* rb : bodies) rb->_rt.syncedVersion = rb->transform().version();
+        for (Rigidbody2D* rb : bodies)
+            rb->_rt.syncedVersion = rb->transform().version();
     }
 
     void FindPairs() {
@@ -529,15 +560,17 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
             Collider2D* b = ColliderOf(fb);
             if (!a || !b) continue;
             bool trigger = fa->IsSensor() || fb->IsSensor();
-            bool on = trigger ? b2TestOverlap(fa->GetShape(), k->GetChildIndexA(), fb->GetShape(), k->GetChildIndexB(),
-                                              fa->GetBody()->GetTransform(), fb->GetBody()->GetTransform())
+            bool on = trigger ? b2TestOverlap(fa->GetShape(), k->GetChildIndexA(), fb->GetShape(),
+                                              k->GetChildIndexB(), fa->GetBody()->GetTransform(),
+                                              fb->GetBody()->GetTransform())
                               : k->IsTouching() && k->IsEnabled();
             if (!on) continue;
             if (a->_id > b->_id) std::swap(a, b);
             next.push_back({PairKey(a->_id, b->_id), a, b, trigger, k});
         }
         std::sort(next.begin(), next.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-        next.erase(std::unique(next.begin(), next.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+        next.erase(std::unique(next.begin(), next.end(),
+                               [](const Pair& x, const Pair& y) { return x.key == y.key; }),
                    next.end());
 
         events.clear();
@@ -554,14 +587,16 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         size_t i = 0, j = 0;
         while (i < touching.size() || j < next.size()) {
             if (j == next.size() || (i < touching.size() && touching[i].key < next[j].key)) {
-                if (touching[i].trigger) events.push_back({Kind::TriggerExit, touching[i].a, touching[i].b, -1, nullptr});
+                if (touching[i].trigger)
+                    events.push_back({Kind::TriggerExit, touching[i].a, touching[i].b, -1, nullptr});
                 ++i;
             } else if (i == touching.size() || next[j].key < touching[i].key) {
                 enter(next[j]);
                 ++j;
             } else {
                 if (touching[i].trigger != next[j].trigger) {
-                    if (touching[i].trigger) events.push_back({Kind::TriggerExit, touching[i].a, touching[i].b, -1, nullptr});
+                    if (touching[i].trigger)
+                        events.push_back({Kind::TriggerExit, touching[i].a, touching[i].b, -1, nullptr});
                     enter(next[j]);
                 }
                 ++i, ++j;
@@ -573,7 +608,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     static void Targets(Collider2D* c, GameObject* out[2]) {
         out[0] = c->gameObject();
         out[1] = nullptr;
-        if (Rigidbody2D* rb = c->attachedRigidbody(); rb && rb->gameObject() != out[0]) out[1] = rb->gameObject();
+        if (Rigidbody2D* rb = c->attachedRigidbody(); rb && rb->gameObject() != out[0])
+            out[1] = rb->gameObject();
     }
 
     static constexpr size_t kSendBuffer = 16;
@@ -586,14 +622,16 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
             // a heap list for the usual few.
             const auto& list = o->components();
             if (list.size() > kSendBuffer) {
-                for (Component* k : o->GetComponents<Component>()) call(k);
+                for (Component* k : o->GetComponents<Component>())
+                    call(k);
                 continue;
             }
             Component* ks[kSendBuffer];
             size_t n = 0;
             for (const auto& k : list)
                 if (!k->destroyed()) ks[n++] = k.get();
-            for (size_t i = 0; i < n; ++i) call(ks[i]);
+            for (size_t i = 0; i < n; ++i)
+                call(ks[i]);
         }
     }
 
@@ -637,7 +675,14 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
                 if (e.begin >= 0) {
                     g = begins[size_t(e.begin)];
                 } else { // a trigger turned solid while overlapping: describe the contact as it is now
-                    g = Begin{0, ColliderOf(e.contact->GetFixtureA()), ColliderOf(e.contact->GetFixtureB()), 0, {}, {}, {}, {}};
+                    g = Begin{0,
+                              ColliderOf(e.contact->GetFixtureA()),
+                              ColliderOf(e.contact->GetFixtureB()),
+                              0,
+                              {},
+                              {},
+                              {},
+                              {}};
                     Describe(e.contact, g);
                 }
                 Collision2D ca = MakeCollision(e.a, e.b, g);
@@ -712,7 +757,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
                 fill(c, origin, -d, 0, 0);
                 return hit;
             }
-        float limit = (distance < 0 || !std::isfinite(distance) || distance > kUnlimitedRay) ? kUnlimitedRay : distance;
+        float limit =
+            (distance < 0 || !std::isfinite(distance) || distance > kUnlimitedRay) ? kUnlimitedRay : distance;
         if (limit <= 0) return hit;
         struct Cast : b2RayCastCallback {
             int mask;
@@ -728,7 +774,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         cast.mask = layerMask;
         b2Vec2 p1 = B(origin), p2 = B(origin + d * limit);
         world.RayCast(&cast, p1, p2);
-        if (cast.best) fill(ColliderOf(cast.best), V(cast.point), V(cast.normal), cast.fraction * limit, cast.fraction);
+        if (cast.best)
+            fill(ColliderOf(cast.best), V(cast.point), V(cast.normal), cast.fraction * limit, cast.fraction);
         return hit;
     }
 
@@ -744,7 +791,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         std::erase_if(next, [c](const Pair& p) { return p.a == c || p.b == c; });
         std::erase_if(events, [c](const Event& e) { return e.a == c || e.b == c; });
         std::erase_if(begins, [c](const Begin& g) { return g.a == c || g.b == c; });
-        std::erase_if(ignored, [c](uint64_t k) { return uint32_t(k >> 32) == c->_id || uint32_t(k) == c->_id; });
+        std::erase_if(ignored,
+                      [c](uint64_t k) { return uint32_t(k >> 32) == c->_id || uint32_t(k) == c->_id; });
     }
 };
 
@@ -758,10 +806,13 @@ PhysicsWorld::~PhysicsWorld() {
         r.fixtures.clear();
         r.registered = false;
     }
-    for (Rigidbody2D* rb : _impl->bodies) rb->_rt.world = nullptr, rb->_rt.body = nullptr;
+    for (Rigidbody2D* rb : _impl->bodies)
+        rb->_rt.world = nullptr, rb->_rt.body = nullptr;
 }
 
-PhysicsWorld* PhysicsWorld::Of(World* world) { return world ? world->GetOrAddSystem<PhysicsWorld>() : nullptr; }
+PhysicsWorld* PhysicsWorld::Of(World* world) {
+    return world ? world->GetOrAddSystem<PhysicsWorld>() : nullptr;
+}
 
 void PhysicsWorld::OnFixedStep(float dt) { _impl->Step(dt); }
 
@@ -823,10 +874,13 @@ bool PhysicsWorld::IsTouching(const Rigidbody2D* body, const Collider2D* c) cons
 void PhysicsWorld::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
     if (!a || !b || a == b) return;
     uint64_t key = PairKey(a->_id, b->_id);
-    if (ignore) _impl->ignored.insert(key);
-    else _impl->ignored.erase(key);
+    if (ignore)
+        _impl->ignored.insert(key);
+    else
+        _impl->ignored.erase(key);
     for (Collider2D* c : {a, b})
-        for (b2Fixture* f : c->_rt.fixtures) f->Refilter();
+        for (b2Fixture* f : c->_rt.fixtures)
+            f->Refilter();
 }
 
 bool PhysicsWorld::GetIgnoreCollision(const Collider2D* a, const Collider2D* b) const {
@@ -835,7 +889,8 @@ bool PhysicsWorld::GetIgnoreCollision(const Collider2D* a, const Collider2D* b) 
 
 void PhysicsWorld::RefilterAll() {
     for (Collider2D* c : _impl->colliders)
-        for (b2Fixture* f : c->_rt.fixtures) f->Refilter();
+        for (b2Fixture* f : c->_rt.fixtures)
+            f->Refilter();
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D* rb) { _impl->AddBody(rb); }
@@ -855,7 +910,8 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) { _impl->RemoveCollider(c); }
 void PhysicsWorld::ColliderChanged(Collider2D* c) { c->_rt.dirty = true; }
 
 void PhysicsWorld::TriggerFlagChanged(Collider2D* c) {
-    for (b2Fixture* f : c->_rt.fixtures) f->SetSensor(c->_isTrigger);
+    for (b2Fixture* f : c->_rt.fixtures)
+        f->SetSensor(c->_isTrigger);
 }
 
 void PhysicsWorld::AddEffector(AreaEffector2D* e) {

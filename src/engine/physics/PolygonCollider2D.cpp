@@ -10,6 +10,7 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
 void PolygonCollider2D::Describe(ShapeList& out) const {
     if (_points.size() < 3) return;
     std::vector<Vector2> moved(_points);
-    for (Vector2& p : moved) p += offset();
+    for (Vector2& p : moved)
+        p += offset();
     out.AddPolygon(moved.data(), int(moved.size()));
 }

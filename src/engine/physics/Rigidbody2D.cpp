@@ -8,9 +8,9 @@
 
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
     : Component(o), _bodyType(o._bodyType), _simulated(o._simulated), _gravityScale(o._gravityScale),
-      _constraints(o._constraints), _velocity(o._velocity), _angularVelocity(o._angularVelocity), _mass(o._mass),
-      _useAutoMass(o._useAutoMass), _drag(o._drag), _angularDrag(o._angularDrag), _collisionMode(o._collisionMode),
-      _material(o._material) {}
+      _constraints(o._constraints), _velocity(o._velocity), _angularVelocity(o._angularVelocity),
+      _mass(o._mass), _useAutoMass(o._useAutoMass), _drag(o._drag), _angularDrag(o._angularDrag),
+      _collisionMode(o._collisionMode), _material(o._material) {}
 
 Rigidbody2D::~Rigidbody2D() = default;
 
@@ -124,13 +124,17 @@ void Rigidbody2D::MoveRotation(float degrees) {
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
-    if (mode == ForceMode2D::Force) _rt.pendingForce += force;
-    else _rt.pendingImpulse += force;
+    if (mode == ForceMode2D::Force)
+        _rt.pendingForce += force;
+    else
+        _rt.pendingImpulse += force;
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
-    if (mode == ForceMode2D::Force) _rt.pendingTorque += torque;
-    else _rt.pendingAngularImpulse += torque;
+    if (mode == ForceMode2D::Force)
+        _rt.pendingTorque += torque;
+    else
+        _rt.pendingAngularImpulse += torque;
 }
 
 float Rigidbody2D::mass() const {

@@ -28,8 +28,12 @@ constexpr RigidbodyConstraints2D operator|(RigidbodyConstraints2D a, RigidbodyCo
 constexpr RigidbodyConstraints2D operator&(RigidbodyConstraints2D a, RigidbodyConstraints2D b) {
     return RigidbodyConstraints2D(int(a) & int(b));
 }
-constexpr RigidbodyConstraints2D operator~(RigidbodyConstraints2D a) { return RigidbodyConstraints2D(~int(a) & 7); }
-constexpr bool Has(RigidbodyConstraints2D set, RigidbodyConstraints2D flag) { return (int(set) & int(flag)) != 0; }
+constexpr RigidbodyConstraints2D operator~(RigidbodyConstraints2D a) {
+    return RigidbodyConstraints2D(~int(a) & 7);
+}
+constexpr bool Has(RigidbodyConstraints2D set, RigidbodyConstraints2D flag) {
+    return (int(set) & int(flag)) != 0;
+}
 
 // A physics body for its object. Colliders on the object and on descendants without a body of their own
 // become part of it. The body follows its transform when code moves the transform, and writes its
@@ -45,7 +49,9 @@ class Rigidbody2D : public Component {
     RigidbodyType2D bodyType() const { return _bodyType; }
     void SetBodyType(RigidbodyType2D type);
     bool isKinematic() const { return _bodyType == RigidbodyType2D::Kinematic; }
-    void SetIsKinematic(bool kinematic) { SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic); }
+    void SetIsKinematic(bool kinematic) {
+        SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
+    }
 
     // A body that is not simulated takes no part at all: no motion, no contacts, no triggers.
     bool simulated() const { return _simulated; }

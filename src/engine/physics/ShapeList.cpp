@@ -65,18 +65,21 @@ void ShapeList::AddConvex(const Vector2* p, int n) {
 void ShapeList::AddPolygon(const Vector2* points, int n) {
     if (n < 3) return;
     _work.clear();
-    for (int i = 0; i < n; ++i) _work.push_back(Apply(points[i]));
+    for (int i = 0; i < n; ++i)
+        _work.push_back(Apply(points[i]));
     if (SignedArea(_work.data(), n) < 0) std::reverse(_work.begin(), _work.end()); // a mirrored scale
     bool convex = true;
     for (int i = 0; i < n && convex; ++i)
-        if (Cross(_work[size_t(i)], _work[size_t((i + 1) % n)], _work[size_t((i + 2) % n)]) < -1e-7f) convex = false;
+        if (Cross(_work[size_t(i)], _work[size_t((i + 1) % n)], _work[size_t((i + 2) % n)]) < -1e-7f)
+            convex = false;
     if (convex && n <= 8) {
         AddConvex(_work.data(), n);
         return;
     }
     // Ear clipping: good enough for the few hand-made outlines of a scene.
     _index.resize(size_t(n));
-    for (int i = 0; i < n; ++i) _index[size_t(i)] = i;
+    for (int i = 0; i < n; ++i)
+        _index[size_t(i)] = i;
     int guard = 0;
     while (_index.size() > 3 && guard++ < 4 * n) {
         bool clipped = false;

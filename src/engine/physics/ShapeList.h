@@ -18,7 +18,9 @@ struct ShapeList {
     float m[6] = {1, 0, 0, 1, 0, 0};
     std::vector<Shape> shapes;
 
-    Vector2 Apply(Vector2 p) const { return {m[0] * p.x + m[1] * p.y + m[4], m[2] * p.x + m[3] * p.y + m[5]}; }
+    Vector2 Apply(Vector2 p) const {
+        return {m[0] * p.x + m[1] * p.y + m[4], m[2] * p.x + m[3] * p.y + m[5]};
+    }
     void Clear() { shapes.clear(); }
     void AddCircle(Vector2 centre, float radius);
     // Any simple polygon: convex ones of up to 8 points stay whole, others are cut into triangles.

@@ -252,8 +252,9 @@ Sprite::Sprite(std::string name, int w, int h, float ppu, Vector2 pivot, std::ve
       _id(g_nextId++), _pixels(std::move(pixels)) {}
 
 Sprite::Sprite(std::string name, const SpriteRecipe& recipe, float ppu, Vector2 pivot)
-    : _name(std::move(name)), _width(recipe.width()), _height(recipe.height()), _pixelsPerUnit(ppu > 0 ? ppu : 100),
-      _pivot(pivot), _id(g_nextId++), _shapes(recipe._shapes), _rasterised(false) {}
+    : _name(std::move(name)), _width(recipe.width()), _height(recipe.height()),
+      _pixelsPerUnit(ppu > 0 ? ppu : 100), _pivot(pivot), _id(g_nextId++), _shapes(recipe._shapes),
+      _rasterised(false) {}
 
 void Sprite::Rasterise() const {
     if (_rasterised) return;

@@ -9,9 +9,12 @@ Log::Capture* g_capture = nullptr;
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-    case LogLevel::Warning: return "warning: ";
-    case LogLevel::Error: return "error: ";
-    default: return "";
+    case LogLevel::Warning:
+        return "warning: ";
+    case LogLevel::Error:
+        return "error: ";
+    default:
+        return "";
     }
 }
 } // namespace
@@ -64,6 +67,7 @@ int Log::Capture::Count(std::string_view text) const {
 
 std::vector<std::string> Log::Capture::Texts() const {
     std::vector<std::string> out;
-    for (auto& l : _lines) out.push_back(l.text);
+    for (auto& l : _lines)
+        out.push_back(l.text);
     return out;
 }

@@ -15,5 +15,6 @@ void StaticReset::Register(std::function<void()> reset) { Entries().push_back(st
 
 void StaticReset::ResetAll() {
     Time::Reset(); // called here: Time.cpp has no symbol that would pull its registration in
-    for (auto& r : Entries()) r();
+    for (auto& r : Entries())
+        r();
 }

@@ -28,7 +28,9 @@ class Coroutine {
   public:
     struct promise_type {
         static void* operator new(std::size_t size) { return coroutine_detail::AllocateFrame(size); }
-        static void operator delete(void* frame, std::size_t size) noexcept { coroutine_detail::FreeFrame(frame, size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            coroutine_detail::FreeFrame(frame, size);
+        }
         std::coroutine_handle<> continuation;
         Coroutine get_return_object() { return Coroutine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -33,7 +33,7 @@ void* AllocateFrame(std::size_t size) {
         head = f->next;
         return f;
     }
-    return ::operator new(c * kFrameClass);
+    return ::operator new(c* kFrameClass);
 }
 
 void FreeFrame(void* frame, std::size_t size) noexcept {
@@ -55,7 +55,8 @@ void WaitForSeconds::await_suspend(std::coroutine_handle<>) const noexcept {
     if (auto* w = CurrentWait()) *w = {Kind::Seconds, Time::time() + double(seconds)};
 }
 void WaitForSecondsRealtime::await_suspend(std::coroutine_handle<>) const noexcept {
-    if (auto* w = CurrentWait()) *w = {Kind::RealSeconds, Time::realtimeSinceStartupAsDouble() + double(seconds)};
+    if (auto* w = CurrentWait())
+        *w = {Kind::RealSeconds, Time::realtimeSinceStartupAsDouble() + double(seconds)};
 }
 void NextFrame::await_suspend(std::coroutine_handle<>) const noexcept {
     if (auto* w = CurrentWait()) *w = {Kind::NextFrame, 0};
@@ -108,11 +109,15 @@ void Scheduler::Resume(Task& task) {
 bool Scheduler::Due(const Task& t, long frame) const {
     if (t.dead || t.running || frame <= t.waitFrame) return false;
     switch (t.wait.kind) {
-    case Kind::Seconds: return Time::time() >= t.wait.until;
-    case Kind::RealSeconds: return Time::realtimeSinceStartupAsDouble() >= t.wait.until;
+    case Kind::Seconds:
+        return Time::time() >= t.wait.until;
+    case Kind::RealSeconds:
+        return Time::realtimeSinceStartupAsDouble() >= t.wait.until;
     case Kind::NextFrame:
-    case Kind::None: return true;
-    case Kind::FixedStep: return false;
+    case Kind::None:
+        return true;
+    case Kind::FixedStep:
+        return false;
     }
     return false;
 }
@@ -129,8 +134,10 @@ void Scheduler::RunFrame(long frame) {
         for (int guard = 0; guard < 1000; ++guard) {
             PendingInvoke& inv = _invokes[i];
             if (inv.dead || now < inv.at) break;
-            if (inv.repeatRate > 0) inv.at += inv.repeatRate;
-            else inv.dead = true;
+            if (inv.repeatRate > 0)
+                inv.at += inv.repeatRate;
+            else
+                inv.dead = true;
             // A copy (the registered calls are small, so no allocation): the call may add invokes and so
             // move the list.
             std::function<void(Component*)> call = inv.call;
@@ -176,11 +183,12 @@ void Scheduler::StopAll(const Component* owner) {
 }
 
 int Scheduler::RunningCount(const Component* owner) const {
-    return int(std::count_if(_tasks.begin(), _tasks.end(), [&](const Task& t) { return t.owner == owner && !t.dead; }));
+    return int(std::count_if(_tasks.begin(), _tasks.end(),
+                             [&](const Task& t) { return t.owner == owner && !t.dead; }));
 }
 
-void Scheduler::AddInvoke(Component* owner, std::string_view name, std::function<void(Component*)> call, double at,
-                          float repeatRate) {
+void Scheduler::AddInvoke(Component* owner, std::string_view name, std::function<void(Component*)> call,
+                          double at, float repeatRate) {
     _invokes.push_back({owner, std::string(name), std::move(call), at, repeatRate});
 }
 
@@ -195,7 +203,8 @@ void Scheduler::CancelInvokes(const Component* owner, std::string_view name) {
 }
 
 bool Scheduler::IsInvoking(const Component* owner) const {
-    return std::any_of(_invokes.begin(), _invokes.end(), [&](auto& i) { return i.owner == owner && !i.dead; });
+    return std::any_of(_invokes.begin(), _invokes.end(),
+                       [&](auto& i) { return i.owner == owner && !i.dead; });
 }
 
 bool Scheduler::IsInvoking(const Component* owner, std::string_view name) const {

@@ -85,7 +85,8 @@ Graphic* EventSystem::RaycastAll(Vector2 screenPoint) {
     };
     // A stable insertion sort: a few canvases, and no buffer as std::stable_sort takes.
     for (size_t i = 1; i < canvases.size(); ++i)
-        for (size_t j = i; j > 0 && before(canvases[j], canvases[j - 1]); --j) std::swap(canvases[j], canvases[j - 1]);
+        for (size_t j = i; j > 0 && before(canvases[j], canvases[j - 1]); --j)
+            std::swap(canvases[j], canvases[j - 1]);
     for (Canvas* c : canvases) {
         graphics.clear();
         CollectGraphics(c->gameObject(), true, graphics);

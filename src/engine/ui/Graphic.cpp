@@ -11,9 +11,11 @@ namespace {
 struct AnimatedProperties {
     AnimatedProperties() {
         AnimationProperties::RegisterColor<Graphic>(
-            "Graphic.color", [](const Graphic& g) { return g.color; }, [](Graphic& g, Color c) { g.color = c; });
+            "Graphic.color", [](const Graphic& g) { return g.color; },
+            [](Graphic& g, Color c) { g.color = c; });
         AnimationProperties::RegisterFloat<Graphic>(
-            "Graphic.color.a", [](const Graphic& g) { return g.color.a; }, [](Graphic& g, float a) { g.color.a = a; });
+            "Graphic.color.a", [](const Graphic& g) { return g.color.a; },
+            [](Graphic& g, float a) { g.color.a = a; });
         AnimationProperties::RegisterFloat<CanvasGroup>(
             "CanvasGroup.alpha", [](const CanvasGroup& g) { return g.alpha; },
             [](CanvasGroup& g, float a) { g.alpha = a; });

@@ -1,7 +1,7 @@
 // Animators: triggers, exit times, state behaviours, Play, speed, clip events, enabling, cloning.
+#include "engine/animation/Animator.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationProperty.h"
-#include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "support/TestWorld.h"
@@ -25,8 +25,12 @@ class Note : public StateMachineBehaviour {
         journal->push_back(label + ".enter");
         if (onEnter) onEnter(a);
     }
-    void OnStateUpdate(Animator&, const AnimatorStateInfo&, int) override { journal->push_back(label + ".update"); }
-    void OnStateExit(Animator&, const AnimatorStateInfo&, int) override { journal->push_back(label + ".exit"); }
+    void OnStateUpdate(Animator&, const AnimatorStateInfo&, int) override {
+        journal->push_back(label + ".update");
+    }
+    void OnStateExit(Animator&, const AnimatorStateInfo&, int) override {
+        journal->push_back(label + ".exit");
+    }
 };
 
 // Receives clip events by name.
@@ -157,11 +161,13 @@ TEST_F(Animators, StateBehavioursRunInOrderAcrossATransition) {
         Journal expected;
     };
     std::vector<Case> cases = {
-        {"duration 0: the old state is left, then the new one entered, in the same update", 0,
+        {"duration 0: the old state is left, then the new one entered, in the same update",
+         0,
          {"a.enter", "a.update", "--trigger", "a.exit", "b.enter", "--", "b.update"}},
-        {"a cross-fade of two frames: both run meanwhile", 0.1f,
-         {"a.enter", "a.update", "--trigger", "b.enter", "a.update", "--", "a.update", "b.update", "--", "a.exit",
-          "b.update"}},
+        {"a cross-fade of two frames: both run meanwhile",
+         0.1f,
+         {"a.enter", "a.update", "--trigger", "b.enter", "a.update", "--", "a.update", "b.update", "--",
+          "a.exit", "b.update"}},
     };
     for (auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -276,8 +282,9 @@ TEST_F(Animators, ClipEventsFireOncePerPass) {
     c->AddLayer("Base Layer").AddState("s", clip);
     Make(c);
     Frames(10);
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "AnimationEvent 'Nobody' on animation 'lost' has no receiver! Are you missing a component?"));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error,
+        "AnimationEvent 'Nobody' on animation 'lost' has no receiver! Are you missing a component?"));
 }
 
 TEST_F(Animators, DisabledAnimatorDoesNotAdvance) {
@@ -406,7 +413,9 @@ TEST_F(Animators, ControllerBuiltWithMistakesReportsThem) {
     auto& base = c->AddLayer("Base Layer");
     base.AddState("idle");
     base.AddTransition("idle", "jmup").OnTrigger("jump");
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "AnimatorController 'typos': no state 'jmup' in layer 'Base Layer' for a transition"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error,
+                     "AnimatorController 'typos': no state 'jmup' in layer 'Base Layer' for a transition"));
     auto clip = AnimationClip::Make("c", 1);
     clip->Curve("", "Nobody.value", {{0, 1}});
     base.AddState("odd", clip);

@@ -27,7 +27,7 @@ TEST(Event, ChangesDuringARaiseApplyToTheNextOne) {
     e.Subscribe([&] {
         got.push_back("a");
         e.Subscribe([&] { got.push_back("added"); }); // not called in this raise
-        e.Unsubscribe(hc);                             // still called: it was there at the start
+        e.Unsubscribe(hc);                            // still called: it was there at the start
     });
     hc = e.Subscribe([&] { got.push_back("c"); });
     e.Raise();

@@ -81,7 +81,8 @@ TEST_F(Lifecycle, HooksRunInFrameOrder) {
              GameObject* c = t.world->CreateObject("c", p);
              t.Add(c, "c");
              p->SetActive(false);
-             t.journal.push_back(c->activeSelf() && !c->activeInHierarchy() ? "child inactive in hierarchy" : "?");
+             t.journal.push_back(c->activeSelf() && !c->activeInHierarchy() ? "child inactive in hierarchy"
+                                                                            : "?");
          },
          {"c.Awake", "c.OnEnable", "c.OnDisable", "child inactive in hierarchy"}},
         {"inside a build, Awake waits until the builder has set the fields",

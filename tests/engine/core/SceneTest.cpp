@@ -57,6 +57,7 @@ TEST_F(Scenes, UnknownSceneIsLoggedAndChangesNothing) {
     Frames(1);
     EXPECT_EQ(world->activeSceneName(), "two");
     EXPECT_NE(world->Find("second"), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "Scene 'nowhere' couldn't be loaded because it has not been added to the build settings"));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error,
+        "Scene 'nowhere' couldn't be loaded because it has not been added to the build settings"));
 }

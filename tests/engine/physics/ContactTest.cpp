@@ -88,8 +88,10 @@ TEST_F(Contacts, TriggerCrossedByABallEntersAndExitsOnce) {
          [](Contacts&, GameObject* area, int frame) {
              // A notched outline is cut into several shapes, so the shapes are made anew each time.
              auto* p = area->GetComponent<PolygonCollider2D>();
-             if (frame % 2) p->SetPoints({{-0.5f, -2}, {0.5f, -2}, {0.5f, 2}, {0, 1.5f}, {-0.5f, 2}});
-             else p->SetPoints({{-0.5f, -2}, {0.5f, -2}, {0.5f, 2}, {-0.5f, 2}});
+             if (frame % 2)
+                 p->SetPoints({{-0.5f, -2}, {0.5f, -2}, {0.5f, 2}, {0, 1.5f}, {-0.5f, 2}});
+             else
+                 p->SetPoints({{-0.5f, -2}, {0.5f, -2}, {0.5f, 2}, {-0.5f, 2}});
          }},
     };
     for (auto& c : cases) {
@@ -109,8 +111,9 @@ TEST_F(Contacts, TriggerCrossedByABallEntersAndExitsOnce) {
             if (c.eachFrame) c.eachFrame(*this, area, f);
             Frames(1);
             float x = ball->transform.position().x;
-            if (x > -0.1f && x < 0.1f) touchedInside = Physics2D::IsTouching(areaCollider, ballCollider) &&
-                                                      ballCollider->IsTouching(areaCollider);
+            if (x > -0.1f && x < 0.1f)
+                touchedInside = Physics2D::IsTouching(areaCollider, ballCollider) &&
+                                ballCollider->IsTouching(areaCollider);
         }
         EXPECT_TRUE(touchedInside);
         EXPECT_FALSE(Physics2D::IsTouching(areaCollider, ballCollider));
@@ -148,10 +151,12 @@ TEST_F(Contacts, AnimatedChildAreaReportsOneCrossingAndEachBallItsOwnPair) {
     Journal crossings = {"enter first", "exit first", "enter second", "exit second"};
     for (const char* who : {"area", "player"}) {
         Journal expected;
-        for (auto& c : crossings) expected.push_back(std::string(who) + " " + c);
+        for (auto& c : crossings)
+            expected.push_back(std::string(who) + " " + c);
         EXPECT_EQ(world->Find(who)->GetComponent<ContactLog>()->lines, expected);
     }
-    EXPECT_EQ(world->Find("first")->GetComponent<ContactLog>()->lines, (Journal{"first enter area", "first exit area"}));
+    EXPECT_EQ(world->Find("first")->GetComponent<ContactLog>()->lines,
+              (Journal{"first enter area", "first exit area"}));
     EXPECT_EQ(world->Find("second")->GetComponent<ContactLog>()->lines,
               (Journal{"second enter area", "second exit area"}));
 }
@@ -178,8 +183,8 @@ TEST_F(Contacts, SolidHitReportsTheOtherColliderAndTheContactPoint) {
     EXPECT_EQ(onBall.otherRigidbody, ball->GetComponent<Rigidbody2D>());
     ASSERT_GE(onBall.contactCount, 1);
     EXPECT_NEAR(onBall.GetContact(0).point.y, -0.5f, 0.05f);
-    EXPECT_NEAR(onBall.GetContact(0).normal.y, 1, 1e-3f);  // away from the ground
-    EXPECT_GT(onBall.relativeVelocity.y, 3);                // the ground came at the falling ball
+    EXPECT_NEAR(onBall.GetContact(0).normal.y, 1, 1e-3f); // away from the ground
+    EXPECT_GT(onBall.relativeVelocity.y, 3);              // the ground came at the falling ball
     const Collision2D& onGround = ground->GetComponent<ContactLog>()->collisions.at(0);
     EXPECT_EQ(onGround.collider, ball->GetComponent<Collider2D>());
     EXPECT_NEAR(onGround.GetContact(0).normal.y, -1, 1e-3f);
@@ -235,12 +240,14 @@ TEST_F(Contacts, IgnoredPairsAndLayersPassThroughEachOther) {
         RunFor(1.2f);
         if (c.passes) {
             EXPECT_GT(ball->transform.position().x, 2.5f);
-            EXPECT_EQ(ball->GetComponent<ContactLog>()->lines, (Journal{"ball enter gate", "ball exit gate"}));
+            EXPECT_EQ(ball->GetComponent<ContactLog>()->lines,
+                      (Journal{"ball enter gate", "ball exit gate"}));
         } else {
             EXPECT_LT(ball->transform.position().x, -0.7f);
             EXPECT_EQ(ball->GetComponent<ContactLog>()->lines, (Journal{"ball hit wall"}));
         }
-        for (GameObject* o : {ball, wall, gate}) world->Destroy(o);
+        for (GameObject* o : {ball, wall, gate})
+            world->Destroy(o);
         Frames(1);
         Physics2D::IgnoreLayerCollision(8, 9, false);
     }

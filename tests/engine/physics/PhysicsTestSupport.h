@@ -14,7 +14,8 @@ class ContactLog : public Behaviour {
     SMASHWALL_COMPONENT(ContactLog)
   public:
     ContactLog() = default;
-    ContactLog(std::string label, std::vector<std::string>* journal) : label(std::move(label)), journal(journal) {}
+    ContactLog(std::string label, std::vector<std::string>* journal)
+        : label(std::move(label)), journal(journal) {}
     std::string label;
     std::vector<std::string>* journal = nullptr;
     std::vector<std::string> lines; // this object's own

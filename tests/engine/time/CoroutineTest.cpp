@@ -58,7 +58,9 @@ TEST_F(Sequences, ScaledWaitsStretchAndStopWithTimeRealWaitsDoNot) {
         float runFor;
         bool scaledDone;
         bool realDone;
-    } cases[] = {{1, 1.05f, true, true}, {0.25f, 1.05f, false, true}, {0.25f, 4.1f, true, true},
+    } cases[] = {{1, 1.05f, true, true},
+                 {0.25f, 1.05f, false, true},
+                 {0.25f, 4.1f, true, true},
                  {0, 3.0f, false, true}};
     for (auto c : cases) {
         seq->StopAllCoroutines();
