@@ -40,8 +40,6 @@
 #include "scenes/art/RallyArt.h"
 #include "scoring/Score.h"
 
-#include <cmath>
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -73,55 +71,8 @@ constexpr int PlayerTwoJumpForce = 850; // 17 m/s on the 1 kg body: about 5.9 m
 // The sidestep of a match: a player moves back, away from the ball's path, as the other jumps at them.
 constexpr float SidestepX = -1.0f;
 constexpr float SidestepJumpRange = 4.0f;
-// Player two's colours, so the two characters tell apart at a glance.
-constexpr Color PlayerTwoShirt = Color::Rgb(0xE5484D);
-constexpr Color PlayerTwoShirtShade = Color::Rgb(0xB3323A);
+// Player two's score and hint text colour.
 constexpr Color PlayerTwoText = Color::Rgb(0xFF9A9E);
-constexpr Color ArtOutline = Color::Rgb(0x1B1B25);
-constexpr Color ArtSkin = Color::Rgb(0xF2C29B);
-constexpr Color ArtSkinShade = Color::Rgb(0xD79C74);
-
-int Px(float metres) { return int(std::lround(metres * RallyArt::PixelsPerUnit)); }
-
-// Player two's shirt: the default avatar's cut in red, with a 2 on it.
-const Sprite* PlayerTwoTorso() {
-    if (const Sprite* s = Sprite::Find("player_two_torso")) return s;
-    int w = Px(0.8f), h = Px(0.8f);
-    SpriteRecipe r(w, h);
-    r.RoundedRect(6, 4, float(w) - 12, float(h) - 8, 26, ArtOutline);
-    r.RoundedRect(10, 8, float(w) - 20, float(h) - 16, 22, PlayerTwoShirt);
-    r.RoundedRect(10, 8, float(w) - 20, 22, 10, PlayerTwoShirtShade);
-    float cx = w * 0.5f, cy = h * 0.52f;
-    r.Circle(cx, cy, 22, Color::white());
-    // Drawn mirrored: the character hangs mirrored, so player two, across the device, reads a 2.
-    const Vector2 two[] = {{cx + 8, cy + 11}, {cx - 8, cy + 11}, {cx - 8, cy + 1},
-                           {cx + 8, cy - 4},  {cx + 8, cy - 12}, {cx - 9, cy - 12}};
-    for (size_t i = 0; i + 1 < std::size(two); ++i)
-        r.Line(two[i], two[i + 1], 6, PlayerTwoShirt);
-    return Sprite::Create("player_two_torso", r, RallyArt::PixelsPerUnit);
-}
-
-// The serving hand of player two holds the ball from above, fingers down.
-const Sprite* ServeHandFromAbove() {
-    if (const Sprite* s = Sprite::Find("serve_hand_from_above")) return s;
-    int w = Px(0.36f), h = Px(0.2f);
-    SpriteRecipe r(w, h);
-    r.RoundedRect(2, 2, float(w) - 4, float(h) - 4, 10, ArtOutline);
-    r.RoundedRect(5, 5, float(w) - 10, float(h) - 10, 8, ArtSkin);
-    for (int i = 1; i < 4; ++i)
-        r.Line({w * 0.25f * float(i), 7}, {w * 0.25f * float(i), 15}, 2, ArtSkinShade);
-    return Sprite::Create("serve_hand_from_above", r, RallyArt::PixelsPerUnit);
-}
-
-const Sprite* PlayerTwoArm() {
-    if (const Sprite* s = Sprite::Find("player_two_arm")) return s;
-    int w = Px(0.38f), h = Px(0.16f);
-    SpriteRecipe r(w, h);
-    r.RoundedRect(0, 0, float(w), float(h), h * 0.5f, ArtOutline);
-    r.RoundedRect(3, 3, float(w) - 6, float(h) - 6, h * 0.4f, PlayerTwoShirt);
-    r.RoundedRect(w * 0.45f, 3, w * 0.55f - 3, float(h) - 6, h * 0.4f, ArtSkin);
-    return Sprite::Create("player_two_arm", r, RallyArt::PixelsPerUnit, {0.0f, 0.5f});
-}
 
 std::shared_ptr<AnimatorController> ServeTipController() {
     auto serve = AnimationClip::Make("tip_serve", 0.9f, true);
@@ -201,10 +152,10 @@ void MakePlayerTwo(Player* two, Player* one, const FieldParts& field) {
     two->IsPlayerOne = false;
     two->JumpForce = -PlayerTwoJumpForce;
     two->GroundCollider2D = field.ceiling->GetComponent<BoxCollider2D>();
-    two->HandSprite = ServeHandFromAbove();
+    two->HandSprite = RallyArt::ServeHandFromAbove();
     if (auto* body = obj->GetComponent<Rigidbody2D>()) body->SetGravityScale(-body->gravityScale());
-    for (auto [part, sprite] :
-         {std::pair{"body/torso", PlayerTwoTorso()}, std::pair{"shoulder/arm", PlayerTwoArm()}})
+    for (auto [part, sprite] : {std::pair{"body/torso", RallyArt::PlayerTwoTorso()},
+                                std::pair{"shoulder/arm", RallyArt::PlayerTwoArm()}})
         if (Transform* t = obj->transform.Find(part))
             if (auto* r = t->gameObject()->GetComponent<SpriteRenderer>()) r->sprite = sprite;
 

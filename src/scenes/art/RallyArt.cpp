@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -22,6 +23,8 @@ constexpr Color Outline = Color::Rgb(0x1B1B25);
 constexpr Color Wood = Color::Rgb(0xC98A4B);
 constexpr Color WoodDark = Color::Rgb(0x8C5A2B);
 constexpr Color Grip = Color::Rgb(0x2B2B2B);
+constexpr Color PlayerTwoShirt = Color::Rgb(0xE5484D);
+constexpr Color PlayerTwoShirtShade = Color::Rgb(0xB3323A);
 
 int Px(float metres) { return int(std::lround(metres * PixelsPerUnit)); }
 
@@ -293,6 +296,46 @@ const Sprite* TapIcon() {
     r.RoundedRect(64, 10, 32, 104, 16, Color::white());
     r.RoundedRect(44, 10, 72, 60, 24, Color::white());
     return Make("tap_icon", r);
+}
+
+// Player two's shirt: the default avatar's cut in red, with a 2 on it.
+const Sprite* PlayerTwoTorso() {
+    if (const Sprite* s = Sprite::Find("player_two_torso")) return s;
+    int w = Px(0.8f), h = Px(0.8f);
+    SpriteRecipe r(w, h);
+    r.RoundedRect(6, 4, float(w) - 12, float(h) - 8, 26, Outline);
+    r.RoundedRect(10, 8, float(w) - 20, float(h) - 16, 22, PlayerTwoShirt);
+    r.RoundedRect(10, 8, float(w) - 20, 22, 10, PlayerTwoShirtShade);
+    float cx = w * 0.5f, cy = h * 0.52f;
+    r.Circle(cx, cy, 22, Color::white());
+    // Drawn mirrored: the character hangs mirrored, so player two, across the device, reads a 2.
+    const Vector2 two[] = {{cx + 8, cy + 11}, {cx - 8, cy + 11}, {cx - 8, cy + 1},
+                           {cx + 8, cy - 4},  {cx + 8, cy - 12}, {cx - 9, cy - 12}};
+    for (size_t i = 0; i + 1 < std::size(two); ++i)
+        r.Line(two[i], two[i + 1], 6, PlayerTwoShirt);
+    return Make("player_two_torso", r);
+}
+
+// The serving hand of player two holds the ball from above, fingers down.
+const Sprite* ServeHandFromAbove() {
+    if (const Sprite* s = Sprite::Find("serve_hand_from_above")) return s;
+    int w = Px(0.36f), h = Px(0.2f);
+    SpriteRecipe r(w, h);
+    r.RoundedRect(2, 2, float(w) - 4, float(h) - 4, 10, Outline);
+    r.RoundedRect(5, 5, float(w) - 10, float(h) - 10, 8, Skin);
+    for (int i = 1; i < 4; ++i)
+        r.Line({w * 0.25f * float(i), 7}, {w * 0.25f * float(i), 15}, 2, SkinShade);
+    return Make("serve_hand_from_above", r);
+}
+
+const Sprite* PlayerTwoArm() {
+    if (const Sprite* s = Sprite::Find("player_two_arm")) return s;
+    int w = Px(0.38f), h = Px(0.16f);
+    SpriteRecipe r(w, h);
+    r.RoundedRect(0, 0, float(w), float(h), h * 0.5f, Outline);
+    r.RoundedRect(3, 3, float(w) - 6, float(h) - 6, h * 0.4f, PlayerTwoShirt);
+    r.RoundedRect(w * 0.45f, 3, w * 0.55f - 3, float(h) - 6, h * 0.4f, Skin);
+    return Make("player_two_arm", r, {0.0f, 0.5f});
 }
 
 } // namespace RallyArt

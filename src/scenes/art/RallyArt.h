@@ -35,4 +35,9 @@ const Sprite* ForceFieldGlow(); // 2.4 x 0.8 m, the flash where the ball strikes
 const Sprite* ServeHand();      // the picture of a hand holding the ball from below
 const Sprite* TapIcon();        // a finger tapping, for the serve tip
 
+// Player two of a match: the same cut in red, drawn for a character that hangs from the ceiling.
+const Sprite* PlayerTwoTorso();     // 0.8 x 0.8 m, with a 2 that reads right once mirrored
+const Sprite* PlayerTwoArm();       // 0.38 x 0.16 m, pivot at the shoulder end
+const Sprite* ServeHandFromAbove(); // the hand holding the ball from above
+
 } // namespace RallyArt
