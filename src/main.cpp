@@ -10,6 +10,11 @@
 #include "main/CommandLine.h"
 #include "main/RunLoop.h"
 #include "scenes/Scenes.h"
+#include "services/AnalyticsLog.h"
+#include "services/ConsentHandler.h"
+#include "services/LocalAnalyticsService.h"
+#include "services/LocalAttribution.h"
+#include "services/LocalProgressionAnalytics.h"
 
 #include <filesystem>
 #include <iostream>
@@ -24,6 +29,14 @@ int DumpSettings(const std::string& dir) {
     std::cout << SettingsStore::Dump() << std::flush;
     SettingsStore::Close();
     return 0;
+}
+
+// Analytics, progression and attribution write their lines next to the settings.
+void InstallServices(const std::string& dataDir) {
+    auto log = std::make_shared<AnalyticsLog>(dataDir);
+    AnalyticsService::Install(std::make_unique<LocalAnalyticsService>(log));
+    ProgressionAnalytics::Install(std::make_unique<LocalProgressionAnalytics>(log));
+    AttributionService::Install(std::make_unique<LocalAttribution>(log));
 }
 
 void SetUpClock(const Options& o) {
@@ -59,6 +72,8 @@ int main(int argc, char** argv) {
         Log::Message("Random seed: " + std::to_string(Random::InitFromEntropy()));
     SetUpClock(options);
     SettingsStore::Open(dataDir);
+    InstallServices(dataDir);
+    if (!options.consent.empty()) ConsentHandler::ChangeConsent(options.consent == "yes");
 
     int code = 0;
     {

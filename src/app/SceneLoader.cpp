@@ -1,12 +1,14 @@
 #include "app/SceneLoader.h"
 
-#include "app/SimpleAdAnalyticsSeam.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "scoring/GameCounter.h"
+#include "services/AnalyticsService.h"
+
+#include <exception>
 
 void SceneLoader::Awake() {
     if (fadeOutTime <= 0) fadeOutTime = DefaultFadeOutTime;
@@ -49,7 +51,14 @@ bool SceneLoader::ShouldShowSimpleAd() {
 }
 
 void SceneLoader::ReportSimpleAd(const char* eventName) {
-    SimpleAdAnalyticsSeam::Report(eventName, SceneManager::ActiveSceneName(), _sceneName);
+    try {
+        AnalyticsService::Current().CustomEvent(
+            eventName, {{"fromScene", SceneManager::ActiveSceneName()}, {"toScene", _sceneName}});
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+    } catch (...) {
+        Log::Error("Analytics exception!");
+    }
 }
 
 void SceneLoader::ReportSimpleAdReady() { ReportSimpleAd("simpleAdReady"); }

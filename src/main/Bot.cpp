@@ -80,7 +80,7 @@ void Bot::BeforeFrame(World& world) {
         _buttonSeen.clear();
     }
     // A screen with a button to go on: tap it. Otherwise play if there is a rally.
-    for (const char* name : {"PlayAgainButton", "PlayButton", "RematchButton"}) {
+    for (const char* name : {"PlayAgainButton", "PlayButton", "RematchButton", "ConsentYesButton"}) {
         if (world.Find(name)) {
             _ball = nullptr;
             PressButtons(world);
@@ -317,6 +317,8 @@ void Bot::PressButtons(World& world) {
             _homeChoiceAt = -1; // tapped
         return;
     }
+    // The question about data collection before the first game: a person agrees.
+    if (TryButton(world, "ConsentYesButton")) return;
     if (TryButton(world, "PlayButton")) return;
     // The two-player winner screen: back home, where the single-player game starts.
     if (world.Find("RematchButton")) TryButton(world, "HomeButton");

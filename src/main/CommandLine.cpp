@@ -114,6 +114,11 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv,
                 "", "size"));
     app.add_option("--log", o.logFile, "Also write the log to FILE")->type_name("FILE");
     app.add_flag("--mute", o.mute, "No sound");
+    app.add_option(
+           "--consent", o.consent,
+           "Answer the data-collection question for this run without showing it (saved as a tap would)")
+        ->check(CLI::IsMember({"yes", "no"}))
+        ->type_name("yes|no");
     app.add_flag("--dump-settings", o.dumpSettings,
                  "Print the stored settings (key, type, value per line, sorted) and exit");
 

@@ -19,5 +19,6 @@ struct Options {
     int height = 1920;
     std::string logFile;
     bool mute = false;
+    std::string consent; // "yes", "no" or empty: the consent question's answer for this run
     bool dumpSettings = false;
 };

@@ -2,9 +2,9 @@
 
 #include "engine/system/Log.h"
 #include "engine/system/StaticReset.h"
-#include "missions/MissionAnalyticsSeam.h"
 #include "missions/MissionListener.h"
 #include "rally/Ball.h"
+#include "services/AnalyticsService.h"
 
 #include <exception>
 #include <string>
@@ -39,7 +39,8 @@ void MissionEvents::AddListener() {
 void MissionEvents::RelayMissionEvent(MissionListener* missionListener) {
     OnMissionEvent.Raise(missionListener);
     try {
-        MissionAnalyticsSeam::Send("missionCompleted", "name", ToString(missionListener->PlayerAvatar));
+        AnalyticsService::Current().CustomEvent("missionCompleted",
+                                                {{"name", ToString(missionListener->PlayerAvatar)}});
     } catch (const std::exception& e) {
         Log::Error(e.what());
     } catch (...) {

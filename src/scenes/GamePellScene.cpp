@@ -28,6 +28,7 @@
 #include "rally/ServeText.h"
 #include "rally/ServeToolTip.h"
 #include "revive/PowerUps.h"
+#include "scenes/BackgroundBuilder.h"
 #include "scenes/BallTemplate.h"
 #include "scenes/BonusTextBuilder.h"
 #include "scenes/FieldBuilder.h"
@@ -39,6 +40,7 @@
 #include "scenes/WinnerScene.h"
 #include "scenes/art/RallyArt.h"
 #include "scoring/Score.h"
+#include "services/AnalyticsGameOver.h"
 
 #include <utility>
 
@@ -262,6 +264,8 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
         BuildBonusTexts(bonusRefs);
 
         BuildServeHints(world);
+        BuildLevelBackgrounds(world, field.background);
+        world.CreateObject("Analytics")->AddComponent<AnalyticsGameOver>();
     }
 
     BuildCameraZoom(camObj, ballObj, framing);

@@ -6,6 +6,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,7 +14,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "scenes/MenuArt.h"
+#include "scenes/MenuSounds.h"
 #include "scenes/SceneFlowBuilder.h"
+#include "services/AnalyticsInit.h"
+#include "services/AttributionAppOpen.h"
+#include "services/PlayAfterConsentCheck.h"
 
 namespace {
 inline constexpr float LogoAnimationSeconds = 2.4f;
@@ -57,12 +62,28 @@ void BuildLogoScene(World& world) {
 
     GameObject* logo = world.CreateObject("Logo");
     logo->transform.SetLocalPosition({0, 1, 0});
-    logo->AddComponent<SpriteRenderer>(MenuArt::PublisherEmblem())->sortingOrder = 1;
+    auto* logoRenderer = logo->AddComponent<SpriteRenderer>(MenuArt::PublisherEmblem());
+    logoRenderer->sortingOrder = 1;
     GameObject* shine = world.CreateObject("Shine", logo);
     shine->transform.SetLocalScale({0.5f, 0.5f, 1});
     shine->AddComponent<SpriteRenderer>(MenuArt::Star(), Color(1, 1, 1, 0.8f))->sortingOrder = 2;
-    logo->AddComponent<Animator>(LogoController());
+    auto* animator = logo->AddComponent<Animator>(LogoController());
     logo->AddComponent<ZorvLogo>()->SceneLoader = flow.sceneLoader;
+    auto* chime = logo->AddComponent<AudioSource>();
+    chime->clip = MenuSounds::LogoChime();
+    // The logo waits, hidden and still, for its first frame after the consent question.
+    logoRenderer->SetEnabled(false);
+    animator->SetEnabled(false);
+    chime->SetEnabled(false);
+    auto* play = logo->AddComponent<PlayAfterConsentCheck>();
+    play->Logo = logoRenderer;
+    play->_animator = animator;
+    play->IntroSound = chime;
+
+    // Once per launch: the analytics SDK starts and the app open is reported.
+    GameObject* analytics = world.CreateObject("Analytics");
+    analytics->AddComponent<AnalyticsInit>();
+    analytics->AddComponent<AttributionAppOpen>();
 
     GameObject* canvas = BuildMenuCanvas(world)->gameObject();
     Text* presents = UiFactory::CreateText("Presents", canvas, {0, -330}, {900, 100}, "presents", 64,

@@ -17,3 +17,11 @@ const AudioClip* MenuSounds::Fanfare() {
     r.At(0).Notes("C4 - G4 - C5 - C5", 0.12f, 0.2f, Wave::Triangle);
     return AudioClip::Create("menu_fanfare", r);
 }
+
+const AudioClip* MenuSounds::LogoChime() {
+    if (const AudioClip* c = AudioClip::Find("menu_logo_chime")) return c;
+    SoundRecipe r;
+    r.Notes("E5 B5 E6", 0.09f, 0.25f, Wave::Triangle);
+    r.At(0).Notes("E4 - B4", 0.09f, 0.15f, Wave::Sine);
+    return AudioClip::Create("menu_logo_chime", r);
+}

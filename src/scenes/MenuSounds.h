@@ -7,4 +7,5 @@ class MenuSounds {
   public:
     static const AudioClip* HomeMusic(); // a bouncy loop for the home screen
     static const AudioClip* Fanfare();   // the new-record and match-winner cheer
+    static const AudioClip* LogoChime(); // the publisher logo's entrance
 };

@@ -21,6 +21,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "rally/InputHandler.h"
+#include "services/AnalyticsSceneLoaded.h"
+#include "ui/WorldFollowsRect.h"
 
 #include <cmath>
 #include <memory>
@@ -115,6 +117,7 @@ SceneFlowParts BuildSceneFlow(World& world, const SceneFlowOptions& options) {
     parts.sceneLoader = loaderObj->AddComponent<SceneLoader>();
     parts.sceneLoader->FadeOutObj = parts.fadeOut;
     parts.sceneLoader->fadeOutTime = options.fadeOutTime;
+    loaderObj->AddComponent<AnalyticsSceneLoaded>(); // every scene that can be left reports its opening
 
     if (options.fadeIn) {
         GameObject* fadeIn = FullScreenImage("Fader", top, options.fadeColor);
@@ -144,6 +147,10 @@ WorldButton BuildWorldButton(World& world, GameObject* canvas, const std::string
         b.label = UiFactory::CreateText(name + " Label", canvas, CanvasPointOf(position) + Vector2{0, 4},
                                         size * CanvasUnitsPerWorld, label, fontSize, labelColor);
         b.label->fontStyle = FontStyle::Bold;
+        // The button goes where its label goes when a menu's layout moves or shrinks it.
+        auto* follow = b.object->AddComponent<WorldFollowsRect>();
+        follow->Rect = b.label->rectTransform();
+        follow->WorldSize = size;
     }
     return b;
 }

@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "scenes/ConsentScene.h"
 #include "scenes/GamePellScene.h"
 #include "scenes/LogoScene.h"
 #include "scenes/SandboxScene.h"
@@ -9,6 +10,7 @@
 #include "scenes/WinnerScene.h"
 
 void RegisterScenes() {
+    SceneManager::RegisterScene(ConsentSceneName, BuildConsentScene);
     SceneManager::RegisterScene("logo", BuildLogoScene);
     SceneManager::RegisterScene("splash", BuildSplashScene);
     SceneManager::RegisterScene("game_pell", BuildGamePell);
@@ -18,5 +20,5 @@ void RegisterScenes() {
     SceneManager::RegisterScene("sandbox", BuildSandboxScene);
 }
 
-// Until the consent scene exists the game opens with the publisher logo.
-const char* FirstScene() { return "logo"; }
+// The consent question comes first; it opens the publisher logo.
+const char* FirstScene() { return ConsentSceneName; }

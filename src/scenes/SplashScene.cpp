@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/UiFactory.h"
 #include "revive/PowerUps.h"
 #include "scenes/AvatarFigure.h"
+#include "scenes/HomeLayoutBuilder.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuSounds.h"
 #include "scenes/SceneFlowBuilder.h"
@@ -183,11 +185,12 @@ void BuildSplashScene(World& world) {
     world.CreateObject("PowerUps")->AddComponent<PowerUps>();
     world.CreateObject("FirstTimeChecker")->AddComponent<FirstTimeChecker>();
 
-    BuildMenuCamera(world, Color::Rgb(0x1e3a8a));
+    Camera* camera = BuildMenuCamera(world, Color::Rgb(0x1e3a8a));
     BuildScenery(world);
     BuildCharacters(world);
 
-    GameObject* canvas = BuildMenuCanvas(world)->gameObject();
+    HomeLayout layout = BuildHomeLayout(world, BuildMenuCanvas(world));
+    GameObject* canvas = layout.content;
     Text* shadow = UiFactory::CreateText("TitleShadow", canvas, {8, 742}, {1060, 220}, "SMASHWALL", 132,
                                          Color::Rgb(0x1e1b4b, 0.6f));
     shadow->fontStyle = FontStyle::Bold;
@@ -222,8 +225,8 @@ void BuildSplashScene(World& world) {
          {StartLook{"PlayButton", {0, 1.7f}, {6.2f, 1.9f}, Color::Rgb(0x22c55e), "PLAY", 96, true},
           StartLook{
               "TwoPlayersButton", {0, -0.5f}, {6.2f, 1.5f}, Color::Rgb(0x6366f1), "2 PLAYERS", 72, false}}) {
-        WorldButton b =
-            BuildWorldButton(world, canvas, s.name, s.position, s.size, s.color, s.label, s.fontSize);
+        WorldButton b = BuildWorldButton(world, layout.controls, s.name, s.position, s.size, s.color, s.label,
+                                         s.fontSize);
         auto* start = b.object->AddComponent<StartGameButton>();
         start->InputHandler = input;
         start->BoxCollider2D = b.box;
@@ -239,4 +242,7 @@ void BuildSplashScene(World& world) {
     tapHint->raycastTarget = false;
     tapHint->SetEnabled(false);
     tapHint->gameObject()->AddComponent<ShowOnFirstTime>();
+
+    BuildPowerUpDisplay(world, layout, camera, flow.sceneLoader);
+    BuildSettingsPanel(world, layout);
 }

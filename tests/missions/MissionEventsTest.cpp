@@ -1,12 +1,12 @@
 #include "scoring/ScoringTestWorld.h"
 
 #include "gear/PlayerSelector.h"
-#include "missions/MissionAnalyticsSeam.h"
 #include "missions/MissionEvents.h"
 #include "missions/MissionListener.h"
 #include "missions/TestMission.h"
 #include "rally/Ball.h"
 #include "scoring/Score.h"
+#include "support/FakeServices.h"
 
 #include <stdexcept>
 #include <string>
@@ -177,16 +177,13 @@ TEST_F(MissionEventsTest, CompletingUnlocksSelectsAndLeavesTheMarkers) {
 }
 
 TEST_F(MissionEventsTest, ACompletionIsReportedToAnalyticsAndAFailingServiceIsLogged) {
-    std::vector<std::string> sent;
-    MissionAnalyticsSeam::sender = [&](const std::string& event, const std::string& param,
-                                       const std::string& value) {
-        sent.push_back(event + " " + param + "=" + value);
-        throw std::runtime_error("analytics offline");
-    };
+    ServiceJournal sent;
+    sent.fail = true;
+    InstallFakeServices(sent);
     CompletesOnCue* mission = nullptr;
     LoadHud([&](World& w) { mission = AddMission<CompletesOnCue>(w, PlayerAvatar::PirateJack); });
     mission->CompleteMission();
-    EXPECT_EQ(sent, (std::vector<std::string>{"missionCompleted name=PirateJack"}));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "analytics offline"));
+    EXPECT_EQ(sent.lines, (std::vector<std::string>{"event missionCompleted name=PirateJack"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "service offline"));
     EXPECT_EQ(SettingsStore::GetInt("PirateJack"), 1); // play goes on
 }
