@@ -38,21 +38,27 @@ uint64_t Fnv(uint64_t h, const void* data, size_t n) {
 }
 template <class T> uint64_t FnvOf(uint64_t h, const T& v) { return Fnv(h, &v, sizeof(v)); }
 
+// Renderers alive now: the fonts are shared between them.
+int g_liveRenderers = 0;
+
 int HorizontalOf(TextAnchor a) { return int(a) % 3; } // 0 left, 1 centre, 2 right
 int VerticalOf(TextAnchor a) { return int(a) / 3; }   // 0 upper, 1 middle, 2 lower
 } // namespace
 
 Vector3 Projector::operator()(Vector3 p) const { return camera ? camera->WorldToScreenPoint(p) : p; }
 
+Renderer::Impl::Impl() { ++g_liveRenderers; }
+
 Renderer::Impl::~Impl() {
     for (auto& [k, t] : sprites)
-        SDL_DestroyTexture(t);
+        if (t) SDL_DestroyTexture(t);
     for (auto& [k, t] : texts)
         SDL_DestroyTexture(t.texture);
     if (white) SDL_DestroyTexture(white);
     if (canvas) SDL_DestroyTexture(canvas);
     if (sdl) SDL_DestroyRenderer(sdl);
     if (surface) SDL_FreeSurface(surface);
+    if (--g_liveRenderers == 0) FontCache::CloseAll();
 }
 
 bool Renderer::Impl::Init() {
