@@ -18,6 +18,7 @@ struct Options {
     int width = 1080;
     int height = 1920;
     std::string logFile;
+    bool verbose = false; // every log level on standard error, not only warnings and errors
     bool mute = false;
     bool dumpSettings = false;
 };
