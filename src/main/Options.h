@@ -20,4 +20,5 @@ struct Options {
     std::string logFile;
     bool mute = false;
     bool dumpSettings = false;
+    std::string leaderboardFile; // empty: leaderboard.sqlite3 in the data directory
 };
