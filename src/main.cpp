@@ -11,6 +11,7 @@
 #include "main/CommandLine.h"
 #include "main/RunLoop.h"
 #include "scenes/Scenes.h"
+#include "services/LocalGamesService.h"
 
 #include <filesystem>
 #include <iostream>
@@ -88,6 +89,10 @@ int main(int argc, char** argv) {
         Log::Message("Random seed: " + std::to_string(Random::InitFromEntropy()));
     SetUpClock(options);
     SettingsStore::Open(dataDir);
+    LocalGamesService::SetDefaultFile(
+        options.leaderboardFile.empty()
+            ? (std::filesystem::path(dataDir) / LocalGamesService::FileName).string()
+            : options.leaderboardFile);
 
     int code = 0;
     {

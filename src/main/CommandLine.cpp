@@ -165,6 +165,9 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv,
     app.add_flag("--verbose", o.verbose,
                  "Show every log line on standard error (by default only warnings and errors)");
     app.add_flag("--mute", o.mute, "No sound");
+    app.add_option("--leaderboard", o.leaderboardFile,
+                   "Leaderboard file, which several players can share (default DIR/leaderboard.sqlite3)")
+        ->type_name("FILE");
     app.add_flag("--dump-settings", o.dumpSettings,
                  "Print the stored settings (key, type, value per line, sorted) and exit");
 

@@ -21,4 +21,5 @@ struct Options {
     bool verbose = false; // every log level on standard error, not only warnings and errors
     bool mute = false;
     bool dumpSettings = false;
+    std::string leaderboardFile; // empty: leaderboard.sqlite3 in the data directory
 };

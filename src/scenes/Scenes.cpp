@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "scenes/GamePellScene.h"
+#include "scenes/LeaderboardScene.h"
 #include "scenes/LogoScene.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/SplashScene.h"
@@ -16,6 +17,7 @@ void RegisterScenes() {
     SceneManager::RegisterScene("winner", BuildWinnerScene);
     SceneManager::RegisterScene("winner2", BuildWinner2Scene);
     SceneManager::RegisterScene("sandbox", BuildSandboxScene);
+    SceneManager::RegisterScene(LeaderboardSceneName, BuildLeaderboardScene);
 }
 
 // Until the consent scene exists the game opens with the publisher logo.

@@ -1,5 +1,6 @@
 #include "engine/render/FontCache.h"
 
+#include "engine/render/FallbackFont.h"
 #include "engine/system/Log.h"
 
 #include <algorithm>
@@ -62,17 +63,17 @@ TTF_Font* FontCache::Get(int pixelSize, bool bold, bool italic) {
         return nullptr;
     }
     open.fonts[key] = f;
+    FallbackFont::Attach(f, pixelSize);
     return f;
 }
 
-void FontCache::CloseAll() { Open().Close(); }
+void FontCache::CloseAll() {
+    FallbackFont::Close();
+    Open().Close();
+}
 
 namespace {
-int Width(TTF_Font* font, const std::string& s) {
-    int w = 0, h = 0;
-    if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
-    return w;
-}
+int Width(TTF_Font* font, const std::string& s) { return s.empty() ? 0 : FallbackFont::Width(font, s); }
 
 void AddWrapped(TTF_Font* font, const std::string& paragraph, int wrapWidth, std::vector<std::string>& out) {
     if (wrapWidth <= 0 || Width(font, paragraph) <= wrapWidth) {

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FallbackFont.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Material.h"
 #include "engine/render/RendererImpl.h"
@@ -240,7 +241,7 @@ SDL_Texture* Renderer::Impl::TextTexture(const Text& t, int px, int wrapPx, int 
     SDL_Color whiteColor{255, 255, 255, 255};
     for (size_t i = 0; i < lines.lines.size(); ++i) {
         if (lines.lines[i].empty()) continue;
-        SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines.lines[i].c_str(), whiteColor);
+        SDL_Surface* line = FallbackFont::Render(font, lines.lines[i], whiteColor);
         if (!line) continue;
         int x = halign == 0 ? 0 : (halign == 1 ? (lines.width - line->w) / 2 : lines.width - line->w);
         SDL_Rect dst{x, int(i) * lines.lineHeight, line->w, line->h};
