@@ -317,7 +317,11 @@ void Bot::PressButtons(World& world) {
             _homeChoiceAt = -1; // tapped
         return;
     }
+    if (CloseNewAvatarPopUp(world)) return;
     if (TryButton(world, "PlayButton")) return;
     // The two-player winner screen: back home, where the single-player game starts.
     if (world.Find("RematchButton")) TryButton(world, "HomeButton");
 }
+
+// The home screen announces a new avatar with a pop-up: a person reads it and taps its OK first.
+bool Bot::CloseNewAvatarPopUp(World& world) { return TryButton(world, "NewMasterPopUpButton"); }
