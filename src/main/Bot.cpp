@@ -319,6 +319,7 @@ void Bot::PressButtons(World& world) {
         return;
     }
     if (OpenLeaderboardNowAndThen(world)) return;
+    if (CloseNewAvatarPopUp(world)) return;
     if (TryButton(world, "PlayButton")) return;
     // The two-player winner screen: back home, where the single-player game starts.
     if (world.Find("RematchButton")) TryButton(world, "HomeButton");
@@ -349,3 +350,5 @@ bool Bot::BrowseLeaderboard(World& world) {
     TryButton(world, "HomeButton");
     return true;
 }
+// The home screen announces a new avatar with a pop-up: a person reads it and taps its OK first.
+bool Bot::CloseNewAvatarPopUp(World& world) { return TryButton(world, "NewMasterPopUpButton"); }

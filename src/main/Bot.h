@@ -44,6 +44,7 @@ class Bot {
     void LookAtRoom(World& world, float ballMass);
     void PressButtons(World& world);
     bool TryButton(World& world, const char* name);
+    bool CloseNewAvatarPopUp(World& world);
     void TapToPlay();
     double Delay(double from, double to);
     // The leaderboard, now and then between games: open it from home, look at each scope, go back.

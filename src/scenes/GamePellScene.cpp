@@ -31,6 +31,7 @@
 #include "scenes/BallTemplate.h"
 #include "scenes/BonusTextBuilder.h"
 #include "scenes/FieldBuilder.h"
+#include "scenes/MissionsBuilder.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SceneFlowBuilder.h"
 #include "scenes/ScoreHudBuilder.h"
@@ -262,6 +263,7 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
         BuildBonusTexts(bonusRefs);
 
         BuildServeHints(world);
+        BuildMissions(world, {.canvas = hud.canvas, .servingHand = field.hand, .player = player});
     }
 
     BuildCameraZoom(camObj, ballObj, framing);

@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "scenes/AvatarSheetScene.h"
 #include "scenes/GamePellScene.h"
 #include "scenes/LeaderboardScene.h"
 #include "scenes/LogoScene.h"
@@ -18,6 +19,7 @@ void RegisterScenes() {
     SceneManager::RegisterScene("winner2", BuildWinner2Scene);
     SceneManager::RegisterScene("sandbox", BuildSandboxScene);
     SceneManager::RegisterScene(LeaderboardSceneName, BuildLeaderboardScene);
+    SceneManager::RegisterScene("avatar_sheet", BuildAvatarSheetScene);
 }
 
 // Until the consent scene exists the game opens with the publisher logo.

@@ -27,6 +27,7 @@
 #include "scenes/MenuArt.h"
 #include "scenes/MenuSounds.h"
 #include "scenes/SceneFlowBuilder.h"
+#include "scenes/UnlockAnnouncementBuilder.h"
 #include "scenes/art/RallyArt.h"
 #include "scoring/LevelBar.h"
 #include "scoring/LevelBarLabel.h"
@@ -242,4 +243,6 @@ void BuildSplashScene(World& world) {
     tapHint->raycastTarget = false;
     tapHint->SetEnabled(false);
     tapHint->gameObject()->AddComponent<ShowOnFirstTime>();
+
+    BuildUnlockAnnouncement(world, canvas);
 }
