@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake g++ make ccache pkg-config
       libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-      libbox2d-dev libsqlite3-dev libfmt-dev libcli11-dev fonts-dejavu-core
+      libbox2d-dev libsqlite3-dev libfmt-dev libcli11-dev fonts-dejavu-core fonts-wqy-microhei
       libgtest-dev libgmock-dev libbenchmark-dev)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/store/DataDir.h"
+#include "engine/store/DataDirLock.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
@@ -15,16 +16,38 @@
 #include "services/LocalAnalyticsService.h"
 #include "services/LocalAttribution.h"
 #include "services/LocalProgressionAnalytics.h"
+#include "services/LocalGamesService.h"
 
 #include <filesystem>
 #include <iostream>
 #include <random>
 
 namespace {
+// One process per data directory, or two runs would each write back what they read at start. 0 when this
+// process may go on, else its exit code. A directory that cannot be used at all needs no lock: the store
+// then keeps everything in memory.
+int LockDataDir(const std::string& dir, DataDirLock& lock) {
+    if (dir == SettingsStore::Memory || !DataDir::Ensure(dir)) return 0;
+    std::string message;
+    switch (lock.Acquire(dir, message)) {
+    case DataDirLock::Result::Locked:
+        return 0;
+    case DataDirLock::Result::InUse:
+        Log::Error(message);
+        return 1;
+    case DataDirLock::Result::Failed:
+        Log::Warning(message);
+        return 0;
+    }
+    return 0;
+}
+
 int DumpSettings(const std::string& dir) {
     // A listing must not create a store where there is none.
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::path(dir) / SettingsStore::FileName, ec)) return 0;
+    DataDirLock lock;
+    if (int code = LockDataDir(dir, lock)) return code;
     SettingsStore::Open(dir);
     std::cout << SettingsStore::Dump() << std::flush;
     SettingsStore::Close();
@@ -61,9 +84,16 @@ int main(int argc, char** argv) {
     auto parsed = CommandLine::Parse(argc, argv, SceneManager::SceneNames(), options, std::cout, std::cerr);
     if (parsed.exit) return parsed.exitCode;
 
-    if (!options.logFile.empty()) Log::SetFile(options.logFile);
+    Log::SetVerbose(options.verbose);
+    std::string logError;
+    if (!Log::SetFile(options.logFile, &logError)) {
+        std::cerr << "smashwall: " << logError << "\n";
+        return CommandLine::BadArguments;
+    }
     std::string dataDir = options.dataDir.empty() ? DataDir::Default() : options.dataDir;
     if (options.dumpSettings) return DumpSettings(dataDir);
+    DataDirLock lock;
+    if (int code = LockDataDir(dataDir, lock)) return code;
 
     Screen::SetSize(options.width, options.height);
     if (options.seed)
@@ -74,6 +104,10 @@ int main(int argc, char** argv) {
     SettingsStore::Open(dataDir);
     InstallServices(dataDir);
     if (!options.consent.empty()) ConsentHandler::ChangeConsent(options.consent == "yes");
+    LocalGamesService::SetDefaultFile(
+        options.leaderboardFile.empty()
+            ? (std::filesystem::path(dataDir) / LocalGamesService::FileName).string()
+            : options.leaderboardFile);
 
     int code = 0;
     {

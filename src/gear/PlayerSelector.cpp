@@ -5,8 +5,13 @@
 #include "engine/system/StaticReset.h"
 
 namespace {
-StaticReset::Entry g_reset([] { PlayerSelector::OnPlayerSelected.Clear(); });
+StaticReset::Entry g_reset([] {
+    PlayerSelector::OnPlayerSelected.Clear();
+    PlayerSelector::ForgetWarnings();
+});
 } // namespace
+
+void PlayerSelector::ForgetWarnings() { _warnedName.clear(); }
 
 void PlayerSelector::Select(PlayerAvatar selectedAvatar) {
     SettingsStore::SetString(SelectedAvatarNameKey, EnumName(selectedAvatar));
@@ -19,7 +24,9 @@ PlayerAvatar PlayerSelector::GetSelectedAvatarFromDb() {
     if (name.empty()) return PlayerAvatar::PlayerOne;
     if (auto avatar = ParseEnum<PlayerAvatar>(name)) return *avatar;
     // Only Select writes the key, so this is a damaged store: play with the first avatar.
-    Log::Warning("Unknown selected avatar: " + name);
+    // A damaged store is read many times per scene; one warning says it.
+    if (name != _warnedName) Log::Warning("Unknown selected avatar: " + name);
+    _warnedName = name;
     return PlayerAvatar::PlayerOne;
 }
 

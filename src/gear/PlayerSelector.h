@@ -3,6 +3,8 @@
 #include "engine/core/Event.h"
 #include "game/PlayerAvatar.h"
 
+#include <string>
+
 // Stores and announces the selected avatar.
 class PlayerSelector : public Behaviour {
     SMASHWALL_COMPONENT(PlayerSelector)
@@ -20,6 +22,10 @@ class PlayerSelector : public Behaviour {
     static PlayerAvatar GetSelectedAvatarFromDb();
     static bool IsSelected(PlayerAvatar avatar);
     PlayerAvatar GetSelectedAvatarIndex() const { return GetSelectedAvatarFromDb(); }
+    static void ForgetWarnings();
 
     void Awake() override;
+
+  private:
+    static inline std::string _warnedName; // the unknown stored name already warned about
 };

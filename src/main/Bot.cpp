@@ -79,6 +79,7 @@ void Bot::BeforeFrame(World& world) {
         _sceneSince = _now;
         _buttonSeen.clear();
     }
+    if (BrowseLeaderboard(world)) return;
     // A screen with a button to go on: tap it. Otherwise play if there is a rally.
     for (const char* name : {"PlayAgainButton", "PlayButton", "RematchButton", "ConsentYesButton"}) {
         if (world.Find(name)) {
@@ -319,7 +320,37 @@ void Bot::PressButtons(World& world) {
     }
     // The question about data collection before the first game: a person agrees.
     if (TryButton(world, "ConsentYesButton")) return;
+    if (OpenLeaderboardNowAndThen(world)) return;
+    if (CloseNewAvatarPopUp(world)) return;
     if (TryButton(world, "PlayButton")) return;
     // The two-player winner screen: back home, where the single-player game starts.
     if (world.Find("RematchButton")) TryButton(world, "HomeButton");
 }
+
+bool Bot::OpenLeaderboardNowAndThen(World& world) {
+    // After some games at home, a person looks where the records stand before playing on.
+    if (_gameOversSeen <= _gamesAtLeaderboardVisit || !world.Find("LeaderboardButton")) return false;
+    if (!TryButton(world, "LeaderboardButton")) return false;
+    if (_buttonSeen.empty()) _gamesAtLeaderboardVisit = _gameOversSeen; // tapped
+    return true;
+}
+
+bool Bot::BrowseLeaderboard(World& world) {
+    if (_sceneName != "leaderboard") return false;
+    if (_leaderboardSince != _sceneSince) {
+        _leaderboardSince = _sceneSince;
+        _scopesLookedAt = 0;
+    }
+    if (_now < _buttonCooldownUntil || _now - _sceneSince < 0.5) return true;
+    // The scope buttons wait while a list loads; each list is read before the next scope is chosen.
+    constexpr const char* Scopes[] = {"TodayButton", "WeekButton"};
+    constexpr double GiveUpSeconds = 30; // an error leaves the buttons unusable: go back
+    if (_scopesLookedAt < 2 && _now - _sceneSince < GiveUpSeconds) {
+        if (TryButton(world, Scopes[_scopesLookedAt]) && _buttonSeen.empty()) ++_scopesLookedAt;
+        return true;
+    }
+    TryButton(world, "HomeButton");
+    return true;
+}
+// The home screen announces a new avatar with a pop-up: a person reads it and taps its OK first.
+bool Bot::CloseNewAvatarPopUp(World& world) { return TryButton(world, "NewMasterPopUpButton"); }

@@ -44,8 +44,12 @@ class Bot {
     void LookAtRoom(World& world, float ballMass);
     void PressButtons(World& world);
     bool TryButton(World& world, const char* name);
+    bool CloseNewAvatarPopUp(World& world);
     void TapToPlay();
     double Delay(double from, double to);
+    // The leaderboard, now and then between games: open it from home, look at each scope, go back.
+    bool OpenLeaderboardNowAndThen(World& world);
+    bool BrowseLeaderboard(World& world);
 
     std::mt19937 _random;
     Stats _stats;
@@ -78,4 +82,9 @@ class Bot {
     double _buttonCooldownUntil = 0;
     int _gameOversSeen = 0;
     int _homeChoiceAt = -1; // the game over at which the choice between home and again was made
+
+    // The leaderboard.
+    int _gamesAtLeaderboardVisit = 0; // game overs seen when the bot last opened it
+    double _leaderboardSince = -1;    // when the bot arrived on the screen it is browsing
+    int _scopesLookedAt = 0;
 };

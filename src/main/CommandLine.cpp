@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <limits>
 #include <ostream>
+#include <unistd.h>
 
 #ifndef SMASHWALL_VERSION
 #define SMASHWALL_VERSION "0.1.0"
@@ -31,18 +33,57 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return num(all.substr(0, x), w) && num(all.substr(x + 1), h);
 }
 
-// CLI11 turns text with a leading '-' into an option name; an offset such as -05:00 is a value.
-std::vector<std::string> Arguments(int argc, const char* const* argv) {
-    std::vector<std::string> args;
+// A path the run writes to: its directory must be there and writable before the run starts, so that a
+// long run does not end in failure.
+std::string CheckOutputPath(const std::string& value) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path path(value);
+    if (fs::is_directory(path, ec)) return value + " is a directory";
+    fs::path parent = path.parent_path();
+    if (parent.empty()) parent = ".";
+    if (!fs::is_directory(parent, ec)) return "the directory " + parent.string() + " does not exist";
+    if (access(parent.c_str(), W_OK) != 0) return "the directory " + parent.string() + " is not writable";
+    return {};
+}
+
+// Counts are decimal only: CLI11 would read 0x10 as 16 and 010 as 8.
+CLI::Validator Decimal() {
+    return CLI::Validator(
+        [](std::string& v) {
+            if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos)
+                return "expected a decimal number, got \"" + v + "\"";
+            v.erase(0, std::min(v.find_first_not_of('0'), v.size() - 1));
+            return std::string();
+        },
+        "", "decimal");
+}
+
+// Every option that takes a value takes the next word as it is, even when it is empty or starts with
+// '-' (an offset such as -05:00), which CLI11 would read as an option name. An empty value is never
+// meant: it is what a script with an unset variable passes. False, with the message, for an empty one.
+bool JoinValues(const CLI::App& app, int argc, const char* const* argv, std::vector<std::string>& args,
+                std::string& error) {
+    auto takesValue = [&](const std::string& name) {
+        for (const CLI::Option* opt : app.get_options())
+            for (const std::string& l : opt->get_lnames())
+                if (name == "--" + l) return opt->get_items_expected_min() > 0;
+        return false;
+    };
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--utc-offset" && i + 1 < argc) {
-            args.push_back("--utc-offset=" + std::string(argv[++i]));
-            continue;
+        size_t eq = a.find('=');
+        std::string name = a.substr(0, eq);
+        if (a.rfind("--", 0) == 0 && takesValue(name)) {
+            if (eq == std::string::npos && i + 1 < argc) a += "=" + std::string(argv[++i]);
+            if (a.size() == name.size() + 1) {
+                error = name + ": the value is empty";
+                return false;
+            }
         }
         args.push_back(a);
     }
-    return args;
+    return true;
 }
 } // namespace
 
@@ -58,17 +99,23 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv,
     app.add_option("--scene", o.scene, "Scene to start in")->check(CLI::IsMember(scenes))->type_name("NAME");
     app.add_option(
            "--data-dir", o.dataDir,
-           "Directory of settings.sqlite3 (default $XDG_DATA_HOME/smashwall or ~/.local/share/smashwall)")
+           "Directory of settings.sqlite3, used by one process at a time (default $XDG_DATA_HOME/smashwall "
+           "or ~/.local/share/smashwall)")
         ->type_name("DIR");
     app.add_flag("--headless", o.headless,
                  "Run without a window or sound, on simulated time (1/60 s frames)");
     app.add_flag("--bot", o.bot, "Let the built-in bot play");
-    app.add_option("--games", o.games, "Stop after N games")->check(CLI::Range(1, 1000000))->type_name("N");
+    app.add_option("--games", o.games, "Stop after N games")
+        ->transform(Decimal())
+        ->check(CLI::Range(1, 1000000))
+        ->type_name("N");
     app.add_option("--frames", o.frames, "Stop after N frames")
+        ->transform(Decimal())
         ->check(CLI::Range(1L, 1000000000L))
         ->type_name("N");
     uint32_t seed = 0;
     auto* seedOpt = app.add_option("--seed", seed, "Seed of the random generator, to replay a run")
+                        ->transform(Decimal())
                         ->check(CLI::Range(0u, std::numeric_limits<uint32_t>::max()))
                         ->type_name("N");
     app.add_option("--now", o.now, "Start the device clock at this local date-time")
@@ -95,7 +142,7 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv,
             [](std::string& v) {
                 bool png = v.size() > 4 && (v.compare(v.size() - 4, 4, ".png") == 0 ||
                                             v.compare(v.size() - 4, 4, ".PNG") == 0);
-                return png ? std::string() : std::string("the screenshot must be a .png file");
+                return png ? CheckOutputPath(v) : std::string("the screenshot must be a .png file");
             },
             "", "png"));
     std::string size;
@@ -112,17 +159,30 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv,
                     return std::string();
                 },
                 "", "size"));
-    app.add_option("--log", o.logFile, "Also write the log to FILE")->type_name("FILE");
+    app.add_option("--log", o.logFile, "Append every log line, messages included, to FILE")
+        ->type_name("FILE")
+        ->check(CLI::Validator([](std::string& v) { return CheckOutputPath(v); }, "", "path"));
+    app.add_flag("--verbose", o.verbose,
+                 "Show every log line on standard error (by default only warnings and errors)");
     app.add_flag("--mute", o.mute, "No sound");
     app.add_option(
            "--consent", o.consent,
            "Answer the data-collection question for this run without showing it (saved as a tap would)")
         ->check(CLI::IsMember({"yes", "no"}))
         ->type_name("yes|no");
+    app.add_option("--leaderboard", o.leaderboardFile,
+                   "Leaderboard file, which several players can share (default DIR/leaderboard.sqlite3)")
+        ->type_name("FILE");
     app.add_flag("--dump-settings", o.dumpSettings,
                  "Print the stored settings (key, type, value per line, sorted) and exit");
 
-    std::vector<std::string> args = Arguments(argc, argv);
+    std::vector<std::string> args;
+    std::string joinError;
+    if (!JoinValues(app, argc, argv, args, joinError)) {
+        err << "smashwall: " << joinError << "\n"
+            << "Run with --help for more information.\n";
+        return {true, BadArguments};
+    }
     std::reverse(args.begin(), args.end()); // CLI11 takes the arguments back to front
     try {
         app.parse(args);

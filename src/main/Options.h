@@ -18,7 +18,9 @@ struct Options {
     int width = 1080;
     int height = 1920;
     std::string logFile;
+    bool verbose = false; // every log level on standard error, not only warnings and errors
     bool mute = false;
     std::string consent; // "yes", "no" or empty: the consent question's answer for this run
     bool dumpSettings = false;
+    std::string leaderboardFile; // empty: leaderboard.sqlite3 in the data directory
 };

@@ -9,6 +9,7 @@
 #include "engine/render/Window.h"
 #include "engine/system/Log.h"
 #include "engine/system/StaticReset.h"
+#include "missions/MissionListener.h"
 #include "rally/Ball.h"
 #include "rally/Player.h"
 #include "scoring/BottomSmashChecker.h"
@@ -61,6 +62,7 @@ void RunLoop::Subscribe() {
         s->bestScore = std::max(s->bestScore, finalScore);
         s->points += finalScore;
     });
+    _unlockHandle = MissionListener::OnMissionEvent.Subscribe([s](MissionListener*) { ++s->unlocked; });
 }
 
 void RunLoop::Unsubscribe() {
@@ -68,6 +70,7 @@ void RunLoop::Unsubscribe() {
     BottomSmashChecker::OnBottomSmash.Unsubscribe(_smashHandle);
     WallExploder::OnExplode.Unsubscribe(_explodeHandle);
     Score::OnGameOver.Unsubscribe(_gameOverHandle);
+    MissionListener::OnMissionEvent.Unsubscribe(_unlockHandle);
 }
 
 bool RunLoop::Done(const Options& o, const RunSummary& s) {

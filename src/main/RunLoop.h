@@ -50,4 +50,5 @@ class RunLoop {
     int _smashHandle = 0;
     int _explodeHandle = 0;
     int _gameOverHandle = 0;
+    int _unlockHandle = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/store/SettingsStore.h"
+#include "game/SaturatingInt.h"
 #include "match/TwoPlayerMiss.h"
 #include "rally/Player.h"
 #include "scoring/Score.h"
@@ -20,7 +21,7 @@ void MatchPoints::Start() {
     if (!TwoPlayerMiss) return;
     int leader = std::max(SettingsStore::GetInt(Score::PlayerOneScoreKey),
                           SettingsStore::GetInt(Score::PlayerTwoScoreKey));
-    if (TwoPlayerMiss->WinScore == leader + 1) Ui->SetActive(true);
+    if (TwoPlayerMiss->WinScore == SaturatingInt::Add(leader, 1)) Ui->SetActive(true);
 }
 
 void MatchPoints::ServeHandler() {

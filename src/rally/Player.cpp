@@ -13,6 +13,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/system/Log.h"
 #include "engine/system/StaticReset.h"
+#include "game/SaturatingInt.h"
 #include "gear/PlayerSelector.h"
 #include "gear/PlayerSpriteReplacer.h"
 #include "match/WinScreenHandler.h"
@@ -90,8 +91,8 @@ void Player::Start() {
 }
 
 bool Player::IsPlayerServing() const {
-    int points =
-        SettingsStore::GetInt(Score::PlayerOneScoreKey) + SettingsStore::GetInt(Score::PlayerTwoScoreKey);
+    int points = SaturatingInt::Add(SettingsStore::GetInt(Score::PlayerOneScoreKey),
+                                    SettingsStore::GetInt(Score::PlayerTwoScoreKey));
     bool playerOneServes = points % 2 == 0;
     return playerOneServes == IsPlayerOne;
 }

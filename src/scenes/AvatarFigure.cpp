@@ -46,7 +46,7 @@ void CopyLook(World& world, const GameObject* from, GameObject* to, bool withBat
 } // namespace
 
 std::vector<PlayerAvatar> AvatarsWithLooks(World& world) {
-    BuildPlayerOneTemplate(world);
+    BuildAvatarTemplates(world);
     std::vector<PlayerAvatar> out;
     for (PlayerAvatar a : EnumValues<PlayerAvatar>())
         if (TemplateOf(world, a)) out.push_back(a);
@@ -55,7 +55,7 @@ std::vector<PlayerAvatar> AvatarsWithLooks(World& world) {
 
 GameObject* BuildAvatarFigure(World& world, PlayerAvatar avatar, GameObject* parent,
                               const AvatarFigureOptions& options) {
-    if (avatar == PlayerAvatar::PlayerOne) BuildPlayerOneTemplate(world);
+    BuildAvatarTemplate(world, avatar);
     const GameObject* templ = TemplateOf(world, avatar);
     if (!templ) return nullptr;
     GameObject* root = world.CreateObject(std::string(EnumName(avatar)), parent);

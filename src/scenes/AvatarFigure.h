@@ -1,7 +1,7 @@
 #pragma once
 // Still pictures of avatars for the menu scenes: the sprite parts of an avatar's template ("body/...",
 // "shoulder/arm", "shoulder/hand_new", "shoulder/bat"), copied without any behaviour, physics or hit box.
-// Every avatar whose template is loaded can be shown; the default avatar's template is made on demand.
+// Every avatar can be shown; its template is made on demand.
 
 #include "game/PlayerAvatar.h"
 
@@ -15,7 +15,7 @@ struct AvatarFigureOptions {
     float scale = 1;
 };
 
-// The avatars that have a template in `world` (after making the default one), in enumeration order.
+// The avatars that have a template in `world` (after making every avatar's), in enumeration order.
 std::vector<PlayerAvatar> AvatarsWithLooks(World& world);
 
 // A figure of `avatar` under `parent` (or at the root): an object named after the avatar holding a child

@@ -32,6 +32,7 @@
 #include "scenes/BallTemplate.h"
 #include "scenes/BonusTextBuilder.h"
 #include "scenes/FieldBuilder.h"
+#include "scenes/MissionsBuilder.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SceneFlowBuilder.h"
 #include "scenes/ScoreHudBuilder.h"
@@ -266,6 +267,7 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
         BuildServeHints(world);
         BuildLevelBackgrounds(world, field.background);
         world.CreateObject("Analytics")->AddComponent<AnalyticsGameOver>();
+        BuildMissions(world, {.canvas = hud.canvas, .servingHand = field.hand, .player = player});
     }
 
     BuildCameraZoom(camObj, ballObj, framing);

@@ -114,11 +114,11 @@ const Sprite* PowerUpBallSprite(const PowerUpLook& look) {
         r.Polygon(star, look.mark);
         break;
     }
-    case PowerUpsType::ScoreX2:
-        r.Line({38, 44}, {62, 82}, 9, look.mark).Line({38, 82}, {62, 44}, 9, look.mark);
-        r.Line({72, 78}, {92, 78}, 7, look.mark)
-            .Line({92, 78}, {72, 48}, 7, look.mark)
-            .Line({72, 48}, {94, 48}, 7, look.mark);
+    case PowerUpsType::ScoreX2: // two coins, one over the other
+        for (Vector2 c : {Vector2{52, 56}, Vector2{76, 72}}) {
+            r.Circle(c.x, c.y, 22, look.mark);
+            r.Ring(c.x, c.y, 15, 4, look.band);
+        }
         break;
     default:
         for (int i = 0; i < 5; ++i)

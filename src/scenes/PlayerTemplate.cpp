@@ -23,6 +23,7 @@
 #include "rally/Player.h"
 #include "rally/WhackTrigger.h"
 #include "scenes/FieldBuilder.h"
+#include "scenes/art/AvatarArt.h"
 #include "scenes/art/RallyArt.h"
 #include "scenes/art/RallySounds.h"
 
@@ -159,6 +160,38 @@ SpriteRenderer* Part(World& world, const char* name, GameObject* parent, const S
     return r;
 }
 
+struct LookParts {
+    GameObject* bat = nullptr;
+    SpriteRenderer* batPoses[4] = {};
+};
+
+// The look: a body that leans and squashes from the feet, and a shoulder that carries arm, hand and bat.
+// Every avatar has these parts under these names, so one avatar's sprites can be copied onto another.
+LookParts BuildLook(World& world, GameObject* root, const AvatarArt::Look& sprites) {
+    GameObject* bodyParts = world.CreateObject("body", root);
+    bodyParts->transform.SetLocalPosition({0, -FieldLayout::PlayerHalfHeight, 0});
+    Part(world, "legs", bodyParts, sprites.legs, {0, 0.37f}, 2);
+    Part(world, "torso", bodyParts, sprites.torso, {0, 1.05f}, 3);
+    Part(world, "head", bodyParts, sprites.head, {0.02f, 1.6f}, 4);
+
+    GameObject* shoulder = world.CreateObject("shoulder", root);
+    shoulder->transform.SetLocalPosition({ShoulderPos.x, ShoulderPos.y, 0});
+    shoulder->transform.SetLocalEulerAngles({0, 0, BatRestAngle});
+    Part(world, "arm", shoulder, sprites.arm, {0, 0}, 7);
+    Part(world, "hand_new", shoulder, sprites.hand, {ArmLength, 0}, 9);
+
+    LookParts parts;
+    parts.bat = world.CreateObject("bat", shoulder);
+    parts.bat->tag = "bat";
+    parts.bat->transform.SetLocalPosition({ArmLength - 0.08f, 0, 0});
+    const char* poses[4] = {"bat_rest", "bat_whack1", "bat_whack2", "bat_whack3"};
+    for (int i = 0; i < 4; ++i) {
+        parts.batPoses[i] = Part(world, poses[i], parts.bat, RallyArt::Bat(i), {0, 0}, 8);
+        if (i > 0) parts.batPoses[i]->gameObject()->SetActive(false);
+    }
+    return parts;
+}
+
 } // namespace
 
 std::shared_ptr<AnimatorController> PlayerController() {
@@ -198,29 +231,13 @@ GameObject* BuildPlayerOneTemplate(World& world, const PlayerTuning& tuning) {
     player->JumpSound->volume = 0.6f;
     root->AddComponent<PlayerSpriteReplacer>();
 
-    // The look: a body that leans and squashes from the feet, and a shoulder that carries arm and bat.
-    GameObject* bodyParts = world.CreateObject("body", root);
-    bodyParts->transform.SetLocalPosition({0, -FieldLayout::PlayerHalfHeight, 0});
-    Part(world, "legs", bodyParts, RallyArt::PlayerOneLegs(), {0, 0.37f}, 2);
-    Part(world, "torso", bodyParts, RallyArt::PlayerOneTorso(), {0, 1.05f}, 3);
-    Part(world, "head", bodyParts, RallyArt::PlayerOneHead(), {0.02f, 1.6f}, 4);
-
-    GameObject* shoulder = world.CreateObject("shoulder", root);
-    shoulder->transform.SetLocalPosition({ShoulderPos.x, ShoulderPos.y, 0});
-    shoulder->transform.SetLocalEulerAngles({0, 0, BatRestAngle});
-    Part(world, "arm", shoulder, RallyArt::PlayerOneArm(), {0, 0}, 7);
-    Part(world, "hand_new", shoulder, RallyArt::PlayerOneHand(), {ArmLength, 0}, 9);
-
-    GameObject* batObj = world.CreateObject("bat", shoulder);
-    batObj->tag = "bat";
-    batObj->transform.SetLocalPosition({ArmLength - 0.08f, 0, 0});
+    LookParts look = BuildLook(world, root, AvatarArt::LookOf(PlayerAvatar::PlayerOne));
+    GameObject* batObj = look.bat;
     auto* bat = batObj->AddComponent<Bat>();
-    bat->BatResting = Part(world, "bat_rest", batObj, RallyArt::Bat(0), {0, 0}, 8);
-    bat->BatWhack1 = Part(world, "bat_whack1", batObj, RallyArt::Bat(1), {0, 0}, 8);
-    bat->BatWhack2 = Part(world, "bat_whack2", batObj, RallyArt::Bat(2), {0, 0}, 8);
-    bat->BatWhack3 = Part(world, "bat_whack3", batObj, RallyArt::Bat(3), {0, 0}, 8);
-    for (SpriteRenderer* pose : {bat->BatWhack1, bat->BatWhack2, bat->BatWhack3})
-        pose->gameObject()->SetActive(false);
+    bat->BatResting = look.batPoses[0];
+    bat->BatWhack1 = look.batPoses[1];
+    bat->BatWhack2 = look.batPoses[2];
+    bat->BatWhack3 = look.batPoses[3];
     // The bat's hit box: its barrel, and a round sweet spot near the end.
     auto* batBox =
         batObj->AddComponent<BoxCollider2D>(Vector2{BatLength - 0.15f, 0.42f}, Vector2{BatLength * 0.55f, 0});
@@ -246,4 +263,20 @@ GameObject* BuildPlayerOneTemplate(World& world, const PlayerTuning& tuning) {
 
     root->AddComponent<Animator>(PlayerController());
     return root;
+}
+
+GameObject* BuildAvatarTemplate(World& world, PlayerAvatar avatar) {
+    if (avatar == PlayerAvatar::PlayerOne) return BuildPlayerOneTemplate(world);
+    std::string name(EnumName(avatar));
+    if (GameObject* existing = world.FindTemplate(name)) return existing;
+    // Only the look: the character in play stays the default template, dressed in these sprites.
+    GameObject* root = world.CreateTemplate(name);
+    root->AddComponent<Player>()->PlayerAvatar = avatar;
+    BuildLook(world, root, AvatarArt::LookOf(avatar));
+    return root;
+}
+
+void BuildAvatarTemplates(World& world) {
+    for (PlayerAvatar avatar : EnumValues<PlayerAvatar>())
+        BuildAvatarTemplate(world, avatar);
 }

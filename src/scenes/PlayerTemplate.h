@@ -7,6 +7,8 @@
 // with "bat_rest", "bat_whack1".."bat_whack3"), "body_hitbox", "whack_trigger" and "bottom" (the
 // character's lowest point).
 
+#include "game/PlayerAvatar.h"
+
 #include <memory>
 
 class AnimatorController;
@@ -26,3 +28,10 @@ std::shared_ptr<AnimatorController> PlayerController();
 
 // Makes the template "PlayerOne" (once per world; later calls return it).
 GameObject* BuildPlayerOneTemplate(World& world, const PlayerTuning& tuning = {});
+
+// Makes the template of `avatar` (once per world): an object named after the avatar carrying a Player
+// whose PlayerAvatar names it and the look parts of "PlayerOne" under the same names, drawn as that avatar.
+// PlayerOne's is the full character above.
+GameObject* BuildAvatarTemplate(World& world, PlayerAvatar avatar);
+// Every avatar's template.
+void BuildAvatarTemplates(World& world);

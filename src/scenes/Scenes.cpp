@@ -2,7 +2,9 @@
 
 #include "engine/core/SceneManager.h"
 #include "scenes/ConsentScene.h"
+#include "scenes/AvatarSheetScene.h"
 #include "scenes/GamePellScene.h"
+#include "scenes/LeaderboardScene.h"
 #include "scenes/LogoScene.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/SplashScene.h"
@@ -18,6 +20,8 @@ void RegisterScenes() {
     SceneManager::RegisterScene("winner", BuildWinnerScene);
     SceneManager::RegisterScene("winner2", BuildWinner2Scene);
     SceneManager::RegisterScene("sandbox", BuildSandboxScene);
+    SceneManager::RegisterScene(LeaderboardSceneName, BuildLeaderboardScene);
+    SceneManager::RegisterScene("avatar_sheet", BuildAvatarSheetScene);
 }
 
 // The consent question comes first; it opens the publisher logo.

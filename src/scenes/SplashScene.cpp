@@ -25,9 +25,11 @@
 #include "revive/PowerUps.h"
 #include "scenes/AvatarFigure.h"
 #include "scenes/HomeLayoutBuilder.h"
+#include "scenes/LeaderboardScene.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuSounds.h"
 #include "scenes/SceneFlowBuilder.h"
+#include "scenes/UnlockAnnouncementBuilder.h"
 #include "scenes/art/RallyArt.h"
 #include "scoring/LevelBar.h"
 #include "scoring/LevelBarLabel.h"
@@ -236,6 +238,8 @@ void BuildSplashScene(World& world) {
         start->FadeOutObj = flow.fadeOut;
     }
 
+    BuildLeaderboardButton(world, layout.controls, input, flow.fadeOut);
+
     // First run: a tapping finger points at the play button.
     Image* tapHint = UiFactory::CreateImage("FirstRunHint", canvas, CanvasPointOf({3.6f, 1.2f}), {200, 200},
                                             RallyArt::TapIcon());
@@ -245,4 +249,5 @@ void BuildSplashScene(World& world) {
 
     BuildPowerUpDisplay(world, layout, camera, flow.sceneLoader);
     BuildSettingsPanel(world, layout);
+    BuildUnlockAnnouncement(world, canvas);
 }

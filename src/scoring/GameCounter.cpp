@@ -3,6 +3,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/system/Log.h"
 #include "engine/system/StaticReset.h"
+#include "game/SaturatingInt.h"
 
 #include <string>
 
@@ -15,7 +16,8 @@ int GameCounter::GetGameCount() { return SettingsStore::GetInt(GameCounterKey); 
 void GameCounter::Start() {
     int count = SettingsStore::GetInt(GameCounterKey);
     Log::Message("Game Number: " + std::to_string(count));
-    SettingsStore::SetInt(GameCounterKey, count + 1);
+    int next = SaturatingInt::Add(count, 1);
+    SettingsStore::SetInt(GameCounterKey, next);
     SettingsStore::Save();
-    OnGameCountIncr.Raise(count + 1);
+    OnGameCountIncr.Raise(next);
 }

@@ -1,11 +1,11 @@
 #include "scoring/MedalHider.h"
 
 #include "engine/ui/Image.h"
-#include "scoring/MissionBannerSeam.h"
+#include "missions/MissionBanner.h"
 
 void MedalHider::OnEnable() {
-    MissionBannerSeam::ListenToBanner(
-        _subs, [this] { BannerShowHandler(); }, [this](int remaining) { BannerHideHandler(remaining); });
+    _subs.Add(MissionBanner::OnBannerShow, [this] { BannerShowHandler(); });
+    _subs.Add(MissionBanner::OnBannerHide, [this](int remaining) { BannerHideHandler(remaining); });
 }
 
 void MedalHider::OnDisable() { _subs.Clear(); }

@@ -5,6 +5,7 @@
 #include "engine/system/Log.h"
 #include "engine/system/StaticReset.h"
 #include "engine/ui/Text.h"
+#include "game/SaturatingInt.h"
 #include "game/StoredDateTime.h"
 #include "game/TimeScopeChecker.h"
 #include "missions/MissionEvents.h"
@@ -274,10 +275,10 @@ void Score::FinishGame() {
     // Two players: the miss gives the point to the player who did not have to hit.
     if (_isPlayerOneTurn) {
         _twoPrevScore = _playerTwoScore;
-        _playerTwoScore += 1;
+        _playerTwoScore = SaturatingInt::Add(_playerTwoScore, 1);
     } else {
         _onePrevScore = _playerOneScore;
-        _playerOneScore += 1;
+        _playerOneScore = SaturatingInt::Add(_playerOneScore, 1);
     }
     UpdateScoreText();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/store/SettingsStore.h"
 #include "engine/system/StaticReset.h"
+#include "game/SaturatingInt.h"
 #include "missions/MissionEvents.h"
 #include "scoring/PauseButtonSeam.h"
 #include "scoring/Score.h"
@@ -24,7 +25,7 @@ void TotalScoreCounter::OnDisable() { _subs.Clear(); }
 void TotalScoreCounter::Start() { _totalScore = GetTotalScore(); }
 
 void TotalScoreCounter::IncrementTotalScore(int score) {
-    _totalScore += score - _prevScore;
+    _totalScore = SaturatingInt::Add(_totalScore, (long long)score - _prevScore);
     _prevScore = score;
     OnTotalScoreIncrement.Raise(_totalScore);
 }

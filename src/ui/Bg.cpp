@@ -28,11 +28,16 @@ Bg::BgType Bg::GetCurrBgTypeInLoop(int count) {
 
 const char* Bg::Name(BgType type) {
     switch (type) {
-    case BgType::BrinGreen: return "BrinGreen";
-    case BgType::OuterSpace: return "OuterSpace";
-    case BgType::RedChina: return "RedChina";
-    case BgType::BlueCastle: return "BlueCastle";
-    case BgType::PurpleCity: return "PurpleCity";
+    case BgType::BrinGreen:
+        return "BrinGreen";
+    case BgType::OuterSpace:
+        return "OuterSpace";
+    case BgType::RedChina:
+        return "RedChina";
+    case BgType::BlueCastle:
+        return "BlueCastle";
+    case BgType::PurpleCity:
+        return "PurpleCity";
     }
     return "";
 }

@@ -13,8 +13,8 @@ class Bg : public Behaviour {
     enum class BgType { BrinGreen = 0, OuterSpace = 1, RedChina = 2, BlueCastle = 3, PurpleCity = 4 };
     using Testing = Event<>;
 
-    static constexpr std::array<BgType, 5> BgTypeValues{BgType::BrinGreen, BgType::OuterSpace, BgType::RedChina,
-                                                        BgType::BlueCastle, BgType::PurpleCity};
+    static constexpr std::array<BgType, 5> BgTypeValues{
+        BgType::BrinGreen, BgType::OuterSpace, BgType::RedChina, BgType::BlueCastle, BgType::PurpleCity};
     static constexpr int NumOfTurnsPerBg = 3;
 
     // Scene data.

@@ -56,5 +56,6 @@ void MoveBallToPlaceAndShowAfterMenuIn::RemapReferences(const CloneMap& map) {
     map.Remap(PlayerCam);
     map.Remap(Animator);
     map.Remap(Menu);
-    for (GameObject*& f : Followers) map.Remap(f);
+    for (GameObject*& f : Followers)
+        map.Remap(f);
 }

@@ -33,7 +33,7 @@ void PushAboveBanner::Update() {
 float PushAboveBanner::GetDelta() const {
     if (!PusheeBottomRect || !Banner) return 0;
     float bottom = PusheeBottomRect->GetWorldCorners()[0].y; // bottom left
-    float bannerTop = Banner->GetWorldCorners()[1].y;         // top left
+    float bannerTop = Banner->GetWorldCorners()[1].y;        // top left
     return bottom - MinDelta - bannerTop;
 }
 

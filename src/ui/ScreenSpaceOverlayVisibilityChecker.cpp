@@ -8,7 +8,8 @@
 
 bool ScreenSpaceOverlayVisibilityChecker::VerifyScreenSpaceOverlayParentExists() const {
     for (GameObject* o = gameObject()->parent(); o; o = o->parent())
-        if (auto* canvas = o->GetComponent<Canvas>(); canvas && canvas->renderMode == RenderMode::ScreenSpaceOverlay)
+        if (auto* canvas = o->GetComponent<Canvas>();
+            canvas && canvas->renderMode == RenderMode::ScreenSpaceOverlay)
             return true;
     return false;
 }
@@ -21,7 +22,8 @@ std::array<Vector3, 4> ScreenSpaceOverlayVisibilityChecker::GetScreenPointCorner
 bool ScreenSpaceOverlayVisibilityChecker::IsVisibleInScreen() const {
     // A corner exactly on the edge counts as off the screen.
     for (const Vector3& c : GetScreenPointCorners())
-        if (!(c.x > 0 && c.x < float(Screen::width()) && c.y > 0 && c.y < float(Screen::height()))) return false;
+        if (!(c.x > 0 && c.x < float(Screen::width()) && c.y > 0 && c.y < float(Screen::height())))
+            return false;
     return true;
 }
 

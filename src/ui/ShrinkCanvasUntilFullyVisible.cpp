@@ -40,5 +40,6 @@ void ShrinkCanvasUntilFullyVisible::Shrink() {
         OnInstanceCanvasShrinkDone.Raise(shrinkFactor);
         return;
     }
-    if (auto* scaler = gameObject()->GetComponent<CanvasScaler>()) scaler->referenceResolution.y += ReferenceHeightStep;
+    if (auto* scaler = gameObject()->GetComponent<CanvasScaler>())
+        scaler->referenceResolution.y += ReferenceHeightStep;
 }

@@ -7,6 +7,10 @@
 
 #include <cmath>
 
+// The object and its rectangle agree as the scene is built; how they sit against each other is taken
+// before any animation moves the rectangle.
+void WorldFollowsRect::Start() { Follow(); }
+
 void WorldFollowsRect::LateUpdate() { Follow(); }
 
 void WorldFollowsRect::Follow() {
@@ -16,8 +20,8 @@ void WorldFollowsRect::Follow() {
     Vector2 centre = r.center();
     float height = r.height;
     // Most frames nothing moved: leave the transform (and the collider under it) alone.
-    if (std::abs(centre.x - _lastScreenCentre.x) < 0.01f && std::abs(centre.y - _lastScreenCentre.y) < 0.01f &&
-        std::abs(height - _lastScreenHeight) < 0.01f)
+    if (std::abs(centre.x - _lastScreenCentre.x) < 0.01f &&
+        std::abs(centre.y - _lastScreenCentre.y) < 0.01f && std::abs(height - _lastScreenHeight) < 0.01f)
         return;
     _lastScreenCentre = centre;
     _lastScreenHeight = height;

@@ -14,6 +14,7 @@ class WorldFollowsRect : public Behaviour {
 
     void Follow();
 
+    void Start() override;
     void LateUpdate() override;
     void RemapReferences(const CloneMap& map) override;
 

@@ -9,6 +9,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/system/Random.h"
 #include "engine/system/StaticReset.h"
+#include "game/PlayerAvatar.h"
 #include "game/TimeScope.h"
 #include "rally/Ball.h"
 #include "rally/InputHandler.h"
@@ -90,6 +91,9 @@ TEST_F(BotTest, PlaysAgainFromTheGameOverPanel) {
                               std::pair{Score::WeeklyHighScoreKey, TimeScope::Week},
                               std::pair{Score::AllTimeHighScoreKey, TimeScope::AllTime}})
         Score::WriteNewRecordIfNeeded(0, 1000000, key, scope);
+    // Nothing left to unlock either: a completed mission would send the game home instead.
+    for (PlayerAvatar avatar : EnumValues<PlayerAvatar>())
+        SettingsStore::SetInt(ToString(avatar), 1);
     ASSERT_TRUE(world->LoadSceneNow("game_pell"));
     Bot bot(5);
     int gameOvers = 0;

@@ -39,7 +39,7 @@ TEST(CommandLineTest, EveryFlagIsTakenAndChecked) {
                       "--screenshot", "shot.png",
                       "--size",       "720x1600",
                       "--log",        "run.log",
-                      "--mute"});
+                      "--verbose",    "--mute"});
     ASSERT_FALSE(p.result.exit) << p.err;
     const Options& o = p.options;
     EXPECT_EQ(o.scene, "splash");
@@ -57,6 +57,7 @@ TEST(CommandLineTest, EveryFlagIsTakenAndChecked) {
     EXPECT_EQ(o.width, 720);
     EXPECT_EQ(o.height, 1600);
     EXPECT_EQ(o.logFile, "run.log");
+    EXPECT_TRUE(o.verbose);
     EXPECT_TRUE(o.mute);
     EXPECT_FALSE(o.dumpSettings);
 
@@ -67,6 +68,7 @@ TEST(CommandLineTest, EveryFlagIsTakenAndChecked) {
     EXPECT_EQ(d.options.width, 1080);
     EXPECT_EQ(d.options.height, 1920);
     EXPECT_FALSE(d.options.seed.has_value());
+    EXPECT_FALSE(d.options.verbose);
 }
 
 TEST(CommandLineTest, BadArgumentsExitTwoWithAMessage) {
@@ -92,6 +94,20 @@ TEST(CommandLineTest, BadArgumentsExitTwoWithAMessage) {
         {"--utc-offset", "0200"},
         {"--screenshot", "shot.jpg"},
         {"--headless", "--games", "2"}, // nobody plays a headless game but the bot
+        // an unset variable in a script: never the default directory, never no log at all
+        {"--data-dir", ""},
+        {"--data-dir="},
+        {"--log", ""},
+        {"--scene", "", "--headless"},
+        // counts are decimal
+        {"--games", "0x10"},
+        {"--frames", "1e3"},
+        {"--seed", "0b1"},
+        {"--games", "+3"},
+        // outputs are checked before the run
+        {"--screenshot", "/no/such/dir/x.png"},
+        {"--log", "/no/such/dir/l.txt"},
+        {"--log", "/tmp"},
     };
     for (const auto& args : cases) {
         std::string line;
@@ -110,8 +126,8 @@ TEST(CommandLineTest, HelpDescribesEveryFlagAndVersionPrintsTheVersion) {
     EXPECT_TRUE(h.result.exit);
     EXPECT_EQ(h.result.exitCode, 0);
     for (const char* flag : {"--scene", "--data-dir", "--headless", "--bot", "--games", "--frames", "--seed",
-                             "--now", "--utc-offset", "--screenshot", "--size", "--log", "--mute",
-                             "--dump-settings", "--help", "--version"})
+                             "--now", "--utc-offset", "--screenshot", "--size", "--log", "--verbose",
+                             "--mute", "--dump-settings", "--help", "--version"})
         EXPECT_NE(h.out.find(flag), std::string::npos) << flag;
     EXPECT_NE(h.out.find("sandbox"), std::string::npos); // the scenes --scene takes
     EXPECT_NE(h.out.find("splash"), std::string::npos);
@@ -121,4 +137,19 @@ TEST(CommandLineTest, HelpDescribesEveryFlagAndVersionPrintsTheVersion) {
     EXPECT_EQ(v.result.exitCode, 0);
     EXPECT_EQ(v.out, CommandLine::Version() + "\n");
     EXPECT_EQ(v.out.rfind("smashwall ", 0), 0u);
+}
+
+TEST(CommandLineTest, AValueIsTheNextWordAsItIs) {
+    Parsed empty = Parse({"--utc-offset", "", "--headless"});
+    EXPECT_EQ(empty.result.exitCode, CommandLine::BadArguments);
+    EXPECT_NE(empty.err.find("--utc-offset: the value is empty"), std::string::npos) << empty.err;
+    EXPECT_EQ(empty.err.find("--headless"), std::string::npos) << empty.err;
+
+    Parsed p = Parse({"--data-dir", "-odd name", "--games", "010", "--seed", "007", "--frames", "0600",
+                      "--bot", "--screenshot", "shot.png", "--log", "./run.log"});
+    ASSERT_FALSE(p.result.exit) << p.err;
+    EXPECT_EQ(p.options.dataDir, "-odd name");
+    EXPECT_EQ(p.options.games, 10);
+    EXPECT_EQ(*p.options.seed, 7u);
+    EXPECT_EQ(p.options.frames, 600);
 }

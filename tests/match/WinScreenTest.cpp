@@ -1,3 +1,4 @@
+#include "app/SceneLoader.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/store/SettingsStore.h"
@@ -103,12 +104,22 @@ TEST_F(WinScreenTest, ShowingTheWinScreenTwiceFadesAndLoadsOnce) {
     ASSERT_TRUE(world->LoadSceneNow("win_game"));
     loads.clear();
     Frames(1);
+    auto* loader = world->FindObjectOfType<SceneLoader>();
+    ASSERT_NE(loader, nullptr);
     handler->ShowWinScreen();
     EXPECT_TRUE(handler->FadeOutObj->activeSelf());
+    // The hand-over lasts 1.2 s; calls during it change nothing. The game scene (and with it the handler
+    // and the loader) is only touched while it is still there.
     RunFor(0.6f);
+    ASSERT_TRUE(loads.empty()) << "the winner scene came early";
     handler->ShowWinScreen();
-    RunFor(1.0f);
+    RunFor(0.55f);
+    ASSERT_TRUE(loads.empty()) << "the winner scene came early";
+    EXPECT_TRUE(loader->_sceneName.empty()) << "the fade began before 1.2 s";
     handler->ShowWinScreen();
+    RunFor(0.1f);
+    ASSERT_TRUE(loads.empty()) << "the winner scene came early";
+    EXPECT_EQ(loader->_sceneName, "winner") << "the fade begins at 1.2 s";
     RunFor(2.0f);
     EXPECT_EQ(loads, std::vector<std::string>{"winner"});
     EXPECT_EQ(log.Count("Loading Scene: winner"), 1);
@@ -125,7 +136,9 @@ TEST_F(WinScreenTest, TheWinnerScreenKeepsOnlyTheChosenAvatarAndAnnouncesItsBat)
     Frames(1);
     EXPECT_NE(world->Find("WinnerPlayerOne"), nullptr);
     ASSERT_EQ(bats.size(), 1u);
+    ASSERT_NE(world->Find("WinnerBat"), nullptr);
     EXPECT_EQ(bats[0], world->Find("WinnerBat")->GetComponent<SpriteRenderer>());
+    ASSERT_NE(ScoreTextOfWinner(), nullptr);
     EXPECT_EQ(ScoreTextOfWinner()->text, "ALL TIME BEST: 1,234,567");
 
     PlayerSelector::Select(PlayerAvatar::WhackBoy);

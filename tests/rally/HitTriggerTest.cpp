@@ -106,3 +106,41 @@ TEST_F(HitTriggerTest, LiftTriggerOnlyForABallOnItsWayBack) {
     RunFor(0.5f, Step);
     EXPECT_EQ(near, 1);
 }
+
+TEST_F(HitTriggerTest, ALiftBlocksEveryLiftTriggerForFourTenthsOfASecond) {
+    BallRig rig = MakeBall(*world);
+    Area<BatLiftTrigger>("liftA", {0, 0}, {1, 1});
+    Area<BatLiftTrigger>("liftB", {0, 5}, {1, 1});
+    std::vector<float> lifts; // game time of each OnBallNear
+    EventSubscriptions subs;
+    subs.Add(BatLiftTrigger::OnBallNear, [&] { lifts.push_back(Time::time()); });
+    const Vector2 outside{-5, 2.5f}, inA{0, 0}, inB{0, 5};
+    rig.obj->transform.SetPosition(outside);
+    Frames(1, Step);
+    // The ball, at rest and so not on its way to the wall, is put into an area and taken out again.
+    struct Entry {
+        float at; // seconds after the first lift, give or take a step
+        Vector2 where;
+        bool lifts;
+    };
+    const Entry entries[] = {
+        {0, inA, true},      {0.1f, inB, false}, // the other area is blocked too
+        {0.34f, inA, false}, {0.46f, inB, true}, // open again after 0.4 s
+        {0.6f, inA, false},                      // blocked again by that lift
+    };
+    float first = -1;
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(testing::Message() << "at " << e.at);
+        if (first >= 0) RunFor(first + e.at - Time::time(), Step);
+        size_t before = lifts.size();
+        rig.body->SetPosition(e.where);
+        Frames(1, Step);
+        EXPECT_EQ(lifts.size() > before, e.lifts);
+        if (first < 0) {
+            ASSERT_EQ(lifts.size(), 1u);
+            first = lifts[0];
+        }
+        rig.body->SetPosition(outside);
+        Frames(1, Step);
+    }
+}

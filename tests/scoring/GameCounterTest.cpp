@@ -2,6 +2,7 @@
 
 #include "scoring/GameCounter.h"
 
+#include <climits>
 #include <vector>
 
 class GameCounterTest : public ScoringTestWorld {};
@@ -20,4 +21,14 @@ TEST_F(GameCounterTest, EachGameSceneCountsOnceFromTheVeryFirst) {
     EXPECT_EQ(heard, (std::vector<int>{1, 2}));
     Reopen();
     EXPECT_EQ(GameCounter::GetGameCount(), 2);
+}
+
+TEST_F(GameCounterTest, TheCountStopsAtTheTopOfTheIntRange) {
+    SettingsStore::SetInt(GameCounter::GameCounterKey, INT_MAX);
+    std::vector<int> heard;
+    GameCounter::OnGameCountIncr.Subscribe([&](int count) { heard.push_back(count); });
+    LoadHud();
+    EXPECT_EQ(heard, (std::vector<int>{INT_MAX}));
+    Reopen();
+    EXPECT_EQ(GameCounter::GetGameCount(), INT_MAX);
 }

@@ -5,6 +5,7 @@
 #include "scoring/ScoreBonus.h"
 #include "scoring/TotalScoreCounter.h"
 
+#include <climits>
 #include <vector>
 
 class TotalScoreCounterTest : public ScoringTestWorld {
@@ -53,4 +54,15 @@ TEST_F(TotalScoreCounterTest, AGameWithoutPointsStoresNothing) {
     Ball::OnMiss.Raise();
     Reopen();
     EXPECT_FALSE(SettingsStore::HasKey(TotalScoreCounter::Key));
+}
+
+TEST_F(TotalScoreCounterTest, TheTotalStopsAtTheTopOfTheIntRange) {
+    SettingsStore::SetInt(TotalScoreCounter::Key, INT_MAX - 5);
+    LoadHud();
+    ScoreBonus::OnNormalScore.Raise(3);
+    ScoreBonus::OnBonusScore.Raise(10);
+    EXPECT_EQ(totals, (std::vector<int>{INT_MAX - 2, INT_MAX}));
+    Ball::OnMiss.Raise();
+    Reopen();
+    EXPECT_EQ(TotalScoreCounter::GetTotalScore(), INT_MAX);
 }

@@ -1,5 +1,6 @@
 #include "engine/render/FontCache.h"
 
+#include "engine/render/FallbackFont.h"
 #include "engine/system/Log.h"
 
 #include <algorithm>
@@ -17,36 +18,62 @@ std::string FontCache::FontPath(bool bold, bool italic) {
     return std::string(SMASHWALL_FONT_DIR) + "/" + file;
 }
 
+namespace {
+struct OpenFonts {
+    std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts;
+    bool startedTtf = false;
+    bool initFailed = false;
+    bool reported = false;
+    // Fonts still open when the program ends are closed with it.
+    ~OpenFonts() { Close(); }
+    void Close() {
+        for (auto& [key, font] : fonts)
+            TTF_CloseFont(font);
+        fonts.clear();
+        if (startedTtf) TTF_Quit();
+        startedTtf = false;
+    }
+};
+OpenFonts& Open() {
+    static OpenFonts open;
+    return open;
+}
+} // namespace
+
 TTF_Font* FontCache::Get(int pixelSize, bool bold, bool italic) {
-    static std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts;
-    static bool initFailed = false;
-    static bool reported = false;
-    if (initFailed) return nullptr;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        initFailed = true;
-        Log::Error(std::string("Text is not available: ") + TTF_GetError());
-        return nullptr;
+    OpenFonts& open = Open();
+    if (open.initFailed) return nullptr;
+    if (!TTF_WasInit()) {
+        if (TTF_Init() != 0) {
+            open.initFailed = true;
+            Log::Error(std::string("Text is not available: ") + TTF_GetError());
+            return nullptr;
+        }
+        open.startedTtf = true;
     }
     pixelSize = std::clamp(pixelSize, 1, 1000);
     auto key = std::make_tuple(pixelSize, bold, italic);
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    if (auto it = open.fonts.find(key); it != open.fonts.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(FontPath(bold, italic).c_str(), pixelSize);
     if (!f && (bold || italic)) f = TTF_OpenFont(FontPath(false, false).c_str(), pixelSize);
     if (!f) {
-        if (!reported) Log::Error("Could not open font " + FontPath(bold, italic) + ": " + TTF_GetError());
-        reported = true;
+        if (!open.reported)
+            Log::Error("Could not open font " + FontPath(bold, italic) + ": " + TTF_GetError());
+        open.reported = true;
         return nullptr;
     }
-    fonts[key] = f;
+    open.fonts[key] = f;
+    FallbackFont::Attach(f, pixelSize);
     return f;
 }
 
-namespace {
-int Width(TTF_Font* font, const std::string& s) {
-    int w = 0, h = 0;
-    if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
-    return w;
+void FontCache::CloseAll() {
+    FallbackFont::Close();
+    Open().Close();
 }
+
+namespace {
+int Width(TTF_Font* font, const std::string& s) { return s.empty() ? 0 : FallbackFont::Width(font, s); }
 
 void AddWrapped(TTF_Font* font, const std::string& paragraph, int wrapWidth, std::vector<std::string>& out) {
     if (wrapWidth <= 0 || Width(font, paragraph) <= wrapWidth) {

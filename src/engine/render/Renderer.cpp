@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FallbackFont.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Material.h"
 #include "engine/render/RendererImpl.h"
@@ -38,21 +39,27 @@ uint64_t Fnv(uint64_t h, const void* data, size_t n) {
 }
 template <class T> uint64_t FnvOf(uint64_t h, const T& v) { return Fnv(h, &v, sizeof(v)); }
 
+// Renderers alive now: the fonts are shared between them.
+int g_liveRenderers = 0;
+
 int HorizontalOf(TextAnchor a) { return int(a) % 3; } // 0 left, 1 centre, 2 right
 int VerticalOf(TextAnchor a) { return int(a) / 3; }   // 0 upper, 1 middle, 2 lower
 } // namespace
 
 Vector3 Projector::operator()(Vector3 p) const { return camera ? camera->WorldToScreenPoint(p) : p; }
 
+Renderer::Impl::Impl() { ++g_liveRenderers; }
+
 Renderer::Impl::~Impl() {
     for (auto& [k, t] : sprites)
-        SDL_DestroyTexture(t);
+        if (t) SDL_DestroyTexture(t);
     for (auto& [k, t] : texts)
         SDL_DestroyTexture(t.texture);
     if (white) SDL_DestroyTexture(white);
     if (canvas) SDL_DestroyTexture(canvas);
     if (sdl) SDL_DestroyRenderer(sdl);
     if (surface) SDL_FreeSurface(surface);
+    if (--g_liveRenderers == 0) FontCache::CloseAll();
 }
 
 bool Renderer::Impl::Init() {
@@ -234,7 +241,7 @@ SDL_Texture* Renderer::Impl::TextTexture(const Text& t, int px, int wrapPx, int 
     SDL_Color whiteColor{255, 255, 255, 255};
     for (size_t i = 0; i < lines.lines.size(); ++i) {
         if (lines.lines[i].empty()) continue;
-        SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines.lines[i].c_str(), whiteColor);
+        SDL_Surface* line = FallbackFont::Render(font, lines.lines[i], whiteColor);
         if (!line) continue;
         int x = halign == 0 ? 0 : (halign == 1 ? (lines.width - line->w) / 2 : lines.width - line->w);
         SDL_Rect dst{x, int(i) * lines.lineHeight, line->w, line->h};

@@ -27,7 +27,8 @@ struct Projector {
 };
 
 struct Renderer::Impl {
-    ~Impl();
+    Impl();
+    ~Impl(); // frees the textures; the last renderer to go closes the fonts as well
     bool Init();
 
     SDL_Surface* surface = nullptr; // offscreen target, or nullptr for a window

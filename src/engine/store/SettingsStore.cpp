@@ -32,6 +32,7 @@ struct Store {
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string, std::less<>> dirty; // changed or deleted since the last Save
     bool clearAll = false;                    // DeleteAll since the last Save
+    std::string saveError;                    // why the last Save failed, already logged
 };
 Store g;
 
@@ -49,38 +50,47 @@ const char* Schema = "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY N
                      " type TEXT NOT NULL CHECK (type IN ('int','float','string')),"
                      " value NOT NULL)";
 
-// Prepared statement that finalizes itself.
+std::string ErrorText(sqlite3* db, int rc) {
+    std::string text = sqlite3_errstr(rc);
+    // The connection's message belongs to this failure only while it still reports an error.
+    if (db && sqlite3_errcode(db) != SQLITE_OK && sqlite3_errmsg(db) && text != sqlite3_errmsg(db))
+        text += std::string(": ") + sqlite3_errmsg(db);
+    return text;
+}
+
+// Prepared statement that finalizes itself. It keeps its own error text, which the next statement
+// prepared on the connection would otherwise overwrite.
 class Statement {
   public:
-    Statement(sqlite3* db, const char* sql) { _rc = sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr); }
+    Statement(sqlite3* db, const char* sql) {
+        _rc = sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr);
+        if (_rc != SQLITE_OK) _error = ErrorText(db, _rc);
+    }
     ~Statement() { sqlite3_finalize(_stmt); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     bool Ok() const { return _rc == SQLITE_OK; }
     int PrepareCode() const { return _rc; }
+    const std::string& Error() const { return _error; }
     sqlite3_stmt* operator*() const { return _stmt; }
 
   private:
     sqlite3_stmt* _stmt = nullptr;
     int _rc;
+    std::string _error;
 };
 
-enum class OpenResult { Ok, Damaged, Unavailable };
+enum class OpenResult {
+    Ok,
+    Damaged,    // SQLite read the file and found it corrupt, or not a database at all
+    NotOurs,    // a sound database of another program, or a settings table of another shape
+    Unavailable // anything else (no descriptor left, busy, full disk, ...): the file is left as it is
+};
 
-// A damaged file is one SQLite cannot read as a database of ours; a busy or full one is not damaged.
 OpenResult Classify(int rc) {
-    switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_FULL:
-    case SQLITE_IOERR:
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-        return OpenResult::Unavailable;
-    default:
-        return OpenResult::Damaged;
-    }
+    int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? OpenResult::Damaged
+                                                                 : OpenResult::Unavailable;
 }
 
 bool Exec(sqlite3* db, const char* sql, int& rc) {
@@ -88,58 +98,81 @@ bool Exec(sqlite3* db, const char* sql, int& rc) {
     return rc == SQLITE_OK;
 }
 
-std::string ErrorText(sqlite3* db, int rc) {
-    std::string text = sqlite3_errstr(rc);
-    if (db && sqlite3_errmsg(db) && text != sqlite3_errmsg(db))
-        text += std::string(": ") + sqlite3_errmsg(db);
-    return text;
+std::string ColumnText(sqlite3_stmt* st, int column) {
+    auto text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+    return text ? std::string(text, size_t(sqlite3_column_bytes(st, column))) : std::string();
 }
 
-// Opens `path`, checks it and loads every entry into `values`. On failure `db` is closed.
-OpenResult OpenDb(const std::string& path, sqlite3*& db, std::map<std::string, Value, std::less<>>& values,
-                  std::string& reason) {
-    db = nullptr;
-    values.clear();
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    auto fail = [&](int code) {
-        reason = ErrorText(db, code);
-        sqlite3_close_v2(db);
-        db = nullptr;
-        values.clear();
-        return Classify(code);
+// What the file holds, read before anything is written to it.
+struct Contents {
+    int rc = SQLITE_OK; // SQLite's failure, with `error`
+    std::string error;
+    std::string notOurs;   // why the file is not ours; empty when it is
+    bool hasTable = false; // the settings table is there
+};
+
+Contents Inspect(sqlite3* db) {
+    Contents c;
+    auto failed = [&](int rc, std::string error) {
+        c.rc = rc;
+        c.error = std::move(error);
+        return c;
     };
-    if (rc != SQLITE_OK) return fail(rc);
-    sqlite3_busy_timeout(db, 2000);
-    // Everything is checked before anything is written, so a file that is not ours stays as it was.
     {
         Statement check(db, "PRAGMA integrity_check");
-        if (!check.Ok()) return fail(check.PrepareCode());
-        rc = sqlite3_step(*check);
-        if (rc != SQLITE_ROW) return fail(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc);
-        auto text = reinterpret_cast<const char*>(sqlite3_column_text(*check, 0));
-        if (!text || std::string(text) != "ok") {
-            reason = std::string("integrity check failed: ") + (text ? text : "");
-            sqlite3_close_v2(db);
-            db = nullptr;
-            return OpenResult::Damaged;
-        }
+        if (!check.Ok()) return failed(check.PrepareCode(), check.Error());
+        int rc = sqlite3_step(*check);
+        if (rc != SQLITE_ROW) return failed(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc, ErrorText(db, rc));
+        std::string text = ColumnText(*check, 0);
+        if (text != "ok") return failed(SQLITE_CORRUPT, "integrity check failed: " + text);
     }
+    std::string others;
     {
-        Statement table(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
-        if (!table.Ok()) return fail(table.PrepareCode());
-        rc = sqlite3_step(*table);
-        if (rc == SQLITE_ROW) {
-            Statement columns(db, "SELECT key, type, value FROM settings LIMIT 0");
-            if (!columns.Ok()) return fail(columns.PrepareCode());
-        } else if (rc != SQLITE_DONE) {
-            return fail(rc);
+        // Indexes and triggers of the settings table belong to it; anything else is another program's.
+        Statement objects(db, "SELECT type, name, tbl_name FROM sqlite_master"
+                              " WHERE substr(name, 1, 7) <> 'sqlite_' ORDER BY name");
+        if (!objects.Ok()) return failed(objects.PrepareCode(), objects.Error());
+        int rc;
+        while ((rc = sqlite3_step(*objects)) == SQLITE_ROW) {
+            std::string type = ColumnText(*objects, 0), name = ColumnText(*objects, 1);
+            if (type == "table" && name == "settings")
+                c.hasTable = true;
+            else if (ColumnText(*objects, 2) != "settings" || type == "table" || type == "view")
+                others += (others.empty() ? "" : ", ") + name;
         }
+        if (rc != SQLITE_DONE) return failed(rc, ErrorText(db, rc));
     }
-    if (!Exec(db, "PRAGMA journal_mode=WAL", rc)) return fail(rc);
-    if (!Exec(db, "PRAGMA synchronous=FULL", rc)) return fail(rc);
-    if (!Exec(db, Schema, rc)) return fail(rc);
+    if (!c.hasTable) {
+        if (!others.empty()) c.notOurs = "it has no settings table, only " + others;
+        return c;
+    }
+    Statement columns(db, "PRAGMA table_info(settings)");
+    if (!columns.Ok()) return failed(columns.PrepareCode(), columns.Error());
+    std::string names;
+    int rc, keyPk = 0, otherPk = 0;
+    while ((rc = sqlite3_step(*columns)) == SQLITE_ROW) {
+        std::string name = ColumnText(*columns, 1);
+        int pk = sqlite3_column_int(*columns, 5);
+        names += (names.empty() ? "" : ", ") + name;
+        (name == "key" ? keyPk : otherPk) += pk;
+    }
+    if (rc != SQLITE_DONE) return failed(rc, ErrorText(db, rc));
+    if (names != "key, type, value")
+        c.notOurs = "its settings table has the columns " + names + ", not key, type, value";
+    else if (keyPk != 1 || otherPk != 0)
+        c.notOurs = "its settings table has no primary key on key alone";
+    return c;
+}
+
+// Reads every entry of the settings table into `values`.
+int Load(sqlite3* db, std::map<std::string, Value, std::less<>>& values, std::string& error) {
+    values.clear();
     Statement load(db, "SELECT key, type, value FROM settings");
-    if (!load.Ok()) return fail(load.PrepareCode());
+    if (!load.Ok()) {
+        error = load.Error();
+        return load.PrepareCode();
+    }
+    int rc;
     while ((rc = sqlite3_step(*load)) == SQLITE_ROW) {
         auto key = reinterpret_cast<const char*>(sqlite3_column_text(*load, 0));
         auto type = reinterpret_cast<const char*>(sqlite3_column_text(*load, 1));
@@ -156,16 +189,102 @@ OpenResult OpenDb(const std::string& path, sqlite3*& db, std::map<std::string, V
             v.f = float(sqlite3_column_double(*load, 2));
         } else if (t == "string") {
             v.type = Type::String;
-            auto s = reinterpret_cast<const char*>(sqlite3_column_text(*load, 2));
-            if (s) v.s.assign(s, size_t(sqlite3_column_bytes(*load, 2)));
+            v.s = ColumnText(*load, 2);
         } else {
             continue;
         }
         values[std::move(k)] = std::move(v);
     }
-    if (rc != SQLITE_DONE) return fail(rc);
-    if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY);
+    if (rc != SQLITE_DONE) {
+        error = ErrorText(db, rc);
+        values.clear();
+        return rc;
+    }
+    return SQLITE_OK;
+}
+
+// Opens `path`, checks it and loads every entry into `values`. On failure `db` is closed and `reason`
+// holds SQLite's own words.
+OpenResult OpenDb(const std::string& path, sqlite3*& db, std::map<std::string, Value, std::less<>>& values,
+                  std::string& reason) {
+    db = nullptr;
+    values.clear();
+    auto close = [&] {
+        sqlite3_close_v2(db);
+        db = nullptr;
+        values.clear();
+    };
+    auto fail = [&](int code, std::string text) {
+        reason = std::move(text);
+        close();
+        return Classify(code);
+    };
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, ErrorText(db, rc));
+    sqlite3_busy_timeout(db, 2000);
+    // Everything is checked before anything is written, and a file found not ours is closed without
+    // folding its journal into it, so it stays exactly as it was.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Contents contents = Inspect(db);
+    if (contents.rc != SQLITE_OK) return fail(contents.rc, contents.error);
+    if (!contents.notOurs.empty()) {
+        reason = contents.notOurs;
+        close();
+        return OpenResult::NotOurs;
+    }
+    if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
+    if (!Exec(db, "PRAGMA journal_mode=WAL", rc)) return fail(rc, ErrorText(db, rc));
+    if (!Exec(db, "PRAGMA synchronous=FULL", rc)) return fail(rc, ErrorText(db, rc));
+    if (!Exec(db, Schema, rc)) return fail(rc, ErrorText(db, rc));
+    std::string error;
+    if ((rc = Load(db, values, error)) != SQLITE_OK) return fail(rc, error);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return OpenResult::Ok;
+}
+
+std::string UriPath(const std::string& path) {
+    std::string out = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#')
+            out += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            out += c;
+    }
+    return out;
+}
+
+// A file that could not be opened for writing may still be read: on a full disk, or read-only. Reads
+// what it holds without writing anything (no shared-memory file, no checkpoint); false when it cannot.
+bool ReadOnlyLoad(const std::string& path, std::map<std::string, Value, std::less<>>& values) {
+    struct Attempt {
+        std::string name;
+        int flags;
+        const char* setUp;
+    };
+    // In exclusive locking mode the WAL index lives in memory, so no file needs to grow. The immutable
+    // read, the last resort, sees only the main file.
+    const Attempt attempts[] = {
+        {path, SQLITE_OPEN_READWRITE, "PRAGMA locking_mode=EXCLUSIVE"},
+        {UriPath(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr},
+    };
+    for (const Attempt& a : attempts) {
+        sqlite3* db = nullptr;
+        bool loaded = false;
+        if (sqlite3_open_v2(a.name.c_str(), &db, a.flags, nullptr) == SQLITE_OK) {
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            int rc = SQLITE_OK;
+            std::string error;
+            if (!a.setUp || Exec(db, a.setUp, rc)) {
+                Contents contents = Inspect(db);
+                loaded = contents.rc == SQLITE_OK && contents.notOurs.empty() &&
+                         (!contents.hasTable || Load(db, values, error) == SQLITE_OK);
+            }
+        }
+        sqlite3_close_v2(db);
+        if (loaded) return true;
+        values.clear();
+    }
+    return false;
 }
 
 std::string TimeStamp() {
@@ -272,25 +391,33 @@ bool SettingsStore::Open(const std::string& dir) {
         g.path = path;
         return true;
     }
-    std::error_code ec;
-    // Nothing there to be damaged: the directory does not let us create the file.
-    if (r == OpenResult::Damaged && !std::filesystem::exists(path, ec)) r = OpenResult::Unavailable;
     if (r == OpenResult::Unavailable) {
-        Log::Error("settings store: cannot use " + path + " (" + reason +
-                   "); settings are kept in memory only");
+        // Left where it is: the reason may pass, and the next start uses the file again.
+        std::map<std::string, Value, std::less<>> held;
+        std::error_code ec;
+        bool readable = std::filesystem::exists(path, ec) && ReadOnlyLoad(path, held);
         OpenMemory();
         g.path = Memory;
+        if (readable) {
+            g.values = std::move(held);
+            Log::Error("settings store: cannot write " + path + " (" + reason +
+                       "); playing on what it holds, kept in memory only");
+        } else {
+            Log::Error("settings store: cannot use " + path + " (" + reason +
+                       "); settings are kept in memory only");
+        }
         return false;
     }
+    const char* what = r == OpenResult::Damaged ? " is damaged (" : " is not a settings store of this game (";
     std::string aside = MoveAside(path);
     if (aside.empty()) {
-        Log::Error("settings store: " + path + " is damaged (" + reason +
+        Log::Error("settings store: " + path + what + reason +
                    ") and could not be moved aside; settings are kept in memory only");
         OpenMemory();
         g.path = Memory;
         return false;
     }
-    Log::Error("settings store: " + path + " is damaged (" + reason + "); kept as " + aside +
+    Log::Error("settings store: " + path + what + reason + "); kept as " + aside +
                ", starting a fresh store");
     if (OpenDb(path, g.db, g.values, reason) == OpenResult::Ok) {
         g.path = path;
@@ -359,28 +486,26 @@ bool SettingsStore::Save() {
     if (g.dirty.empty() && !g.clearAll) return true;
     sqlite3* db = g.db;
     int rc = SQLITE_OK;
-    auto fail = [&](int code) {
-        std::string text = ErrorText(db, code);
+    auto fail = [&](const std::string& text) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        Log::Error("settings store: could not save (" + text + ")");
+        // A full disk fails every save until space is freed: say it once, not at every flush.
+        if (text != g.saveError) Log::Error("settings store: could not save (" + text + ")");
+        g.saveError = text;
         return false;
     };
-    if (!Exec(db, "BEGIN IMMEDIATE", rc)) {
-        Log::Error("settings store: could not save (" + ErrorText(db, rc) + ")");
-        return false;
-    }
-    if (g.clearAll && !Exec(db, "DELETE FROM settings", rc)) return fail(rc);
+    if (!Exec(db, "BEGIN IMMEDIATE", rc)) return fail(ErrorText(db, rc));
+    if (g.clearAll && !Exec(db, "DELETE FROM settings", rc)) return fail(ErrorText(db, rc));
     Statement upsert(db, "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3)"
                          " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    if (!upsert.Ok()) return fail(upsert.Error());
     Statement remove(db, "DELETE FROM settings WHERE key = ?1");
-    if (!upsert.Ok()) return fail(upsert.PrepareCode());
-    if (!remove.Ok()) return fail(remove.PrepareCode());
+    if (!remove.Ok()) return fail(remove.Error());
     for (const std::string& key : g.dirty) {
         auto it = g.values.find(key);
         sqlite3_stmt* st = it == g.values.end() ? *remove : *upsert;
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
-        if (!Bind(st, 1, key)) return fail(sqlite3_errcode(db));
+        if (!Bind(st, 1, key)) return fail(ErrorText(db, sqlite3_errcode(db)));
         if (it != g.values.end()) {
             const Value& v = it->second;
             bool ok = sqlite3_bind_text(st, 2, TypeName(v.type), -1, SQLITE_STATIC) == SQLITE_OK;
@@ -395,14 +520,15 @@ bool SettingsStore::Save() {
                 ok = ok && Bind(st, 3, v.s);
                 break;
             }
-            if (!ok) return fail(sqlite3_errcode(db));
+            if (!ok) return fail(ErrorText(db, sqlite3_errcode(db)));
         }
         rc = sqlite3_step(st);
-        if (rc != SQLITE_DONE) return fail(rc);
+        if (rc != SQLITE_DONE) return fail(ErrorText(db, rc));
     }
-    if (!Exec(db, "COMMIT", rc)) return fail(rc);
+    if (!Exec(db, "COMMIT", rc)) return fail(ErrorText(db, rc));
     g.dirty.clear();
     g.clearAll = false;
+    g.saveError.clear();
     return true;
 }
 

@@ -7,9 +7,14 @@
 //
 // Reads come from memory (everything is loaded at Open); writes change memory and are committed by
 // Save(), in one transaction (WAL journal, synchronous=FULL), so what was saved survives a crash.
-// A missing key, or a key stored with another type, reads as the default. A file that cannot be
-// opened or fails its integrity check is moved aside under a time-stamped name, an error is logged
-// and a fresh store is used; a damaged file is never overwritten.
+// A missing key, or a key stored with another type, reads as the default.
+//
+// Opening never loses the player's data:
+// - a file SQLite finds corrupt or not a database, and a sound database that is not ours (no settings
+//   table but other tables, or a settings table of another shape), is moved aside under a time-stamped
+//   name and a fresh store is used; such a file is never written to;
+// - any other failure (no descriptor left, a full disk, a read-only file, ...) leaves the file where it
+//   is: what it holds is read if it can be and play goes on in memory, with one error logged.
 //
 // There is one store for the whole program. Until Open is called it is an empty store in memory.
 class SettingsStore {
@@ -46,8 +51,8 @@ class SettingsStore {
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Commits every write since the last Save. Returns false (and logs an error) when it could not; the
-    // writes stay pending and the next Save tries again.
+    // Commits every write since the last Save. Returns false when it could not, with an error logged unless
+    // the last Save failed for the same reason; the writes stay pending and the next Save tries again.
     static bool Save();
 
     // Every entry, sorted by key.

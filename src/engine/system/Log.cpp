@@ -1,10 +1,13 @@
 #include "engine/system/Log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 FILE* g_file = nullptr;
 bool g_quiet = false;
+bool g_verbose = false;
 Log::Capture* g_capture = nullptr;
 
 const char* Prefix(LogLevel level) {
@@ -31,7 +34,8 @@ void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
-    if (!g_quiet) std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(text.size()), text.data());
+    if (!g_quiet && (g_verbose || level != LogLevel::Message))
+        std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(text.size()), text.data());
     if (g_file) {
         std::fprintf(g_file, "%s%.*s\n", Prefix(level), int(text.size()), text.data());
         std::fflush(g_file);
@@ -39,13 +43,16 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (g_capture) g_capture->_lines.push_back({level, std::string(text)});
 }
 
-void Log::SetFile(const std::string& path) {
+bool Log::SetFile(const std::string& path, std::string* error) {
     if (g_file) std::fclose(g_file);
     g_file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
-    if (!path.empty() && !g_file) Error("cannot open log file " + path);
+    if (path.empty() || g_file) return true;
+    if (error) *error = "cannot open the log file " + path + ": " + std::strerror(errno);
+    return false;
 }
 
 void Log::SetQuiet(bool quiet) { g_quiet = quiet; }
+void Log::SetVerbose(bool verbose) { g_verbose = verbose; }
 
 Log::Capture::Capture() : _previous(g_capture) { g_capture = this; }
 Log::Capture::~Capture() { g_capture = _previous; }

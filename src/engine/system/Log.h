@@ -11,6 +11,7 @@ struct LogLine {
 };
 
 // The game's log: standard error, optionally a file, and a capture that tests read.
+// Standard error shows warnings and errors, and messages too when verbose; the file keeps every level.
 class Log {
   public:
     static void Message(std::string_view text);
@@ -20,8 +21,11 @@ class Log {
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
 
-    static void SetFile(const std::string& path); // empty closes it
-    static void SetQuiet(bool quiet);             // no standard error (tests)
+    // Appends to `path` from now on; empty closes it. False (with the reason in `error`) when it cannot be
+    // opened; the log then has no file.
+    static bool SetFile(const std::string& path, std::string* error = nullptr);
+    static void SetQuiet(bool quiet);     // no standard error (tests)
+    static void SetVerbose(bool verbose); // messages on standard error too
 
     // While a capture is alive every line is also kept in it.
     class Capture {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -252,28 +253,52 @@ TEST_F(Store, AKilledWriterLeavesEveryFlushedValue) {
     }
 }
 
-TEST_F(Store, ADamagedFileIsKeptAsideAndAFreshStoreIsUsed) {
+// Files that are not a store of ours, for whatever reason, are kept aside untouched; the game starts fresh.
+TEST_F(Store, ADamagedOrForeignFileIsKeptAsideUntouchedAndAFreshStoreIsUsed) {
+    auto foreign = [](const char* sql, bool wal = false) {
+        return [sql, wal](const fs::path& p) {
+            fs::remove(p);
+            sqlite3* db = nullptr;
+            sqlite3_open(p.c_str(), &db);
+            if (wal) {
+                sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+                // the other program's last writes are still in its journal
+                sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            }
+            sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        };
+    };
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> damage;
+        const char* logged;
     } cases[] = {
-        {"not a database", [](const fs::path& p) { WriteFile(p, std::string(3000, 'z')); }},
-        {"truncated header", [](const fs::path& p) { WriteFile(p, "SQLite format 3"); }},
+        {"not a database", [](const fs::path& p) { WriteFile(p, std::string(3000, 'z')); }, "is damaged"},
+        {"truncated header", [](const fs::path& p) { WriteFile(p, "SQLite format 3"); }, "is damaged"},
         {"scrambled pages",
          [](const fs::path& p) {
              std::string bytes = ReadFile(p);
              for (size_t i = 4096 + 8; i < bytes.size(); i += 3)
                  bytes[i] = char(0xA5 ^ bytes[i]);
              WriteFile(p, bytes);
-         }},
-        {"another program's database",
-         [](const fs::path& p) {
-             fs::remove(p);
-             sqlite3* db = nullptr;
-             sqlite3_open(p.c_str(), &db);
-             sqlite3_exec(db, "CREATE TABLE settings(a, b)", nullptr, nullptr, nullptr);
-             sqlite3_close(db);
-         }},
+         },
+         "is damaged"},
+        {"another program's notes",
+         foreign("CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes VALUES(1, 'hi')"),
+         "it has no settings table, only notes"},
+        {"another program's notes, journal not folded in",
+         foreign("CREATE TABLE notes(body); INSERT INTO notes VALUES('unsaved')", true),
+         "it has no settings table, only notes"},
+        {"a settings table of other columns", foreign("CREATE TABLE settings(a, b)"),
+         "has the columns a, b, not key, type, value"},
+        {"a settings table without a primary key",
+         foreign("CREATE TABLE settings(key TEXT NOT NULL, type TEXT NOT NULL, value NOT NULL);"
+                 "INSERT INTO settings VALUES('GameCountKey', 'int', 12)"),
+         "no primary key on key"},
+        {"a settings table keyed on two columns",
+         foreign("CREATE TABLE settings(key TEXT, type TEXT, value, PRIMARY KEY(key, type))"),
+         "no primary key on key"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -288,11 +313,11 @@ TEST_F(Store, ADamagedFileIsKeptAsideAndAFreshStoreIsUsed) {
         log.Clear();
 
         EXPECT_FALSE(SettingsStore::Open(dir));
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "is damaged"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << testing::PrintToString(log.Texts());
         auto aside = AsideFiles(dir);
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(aside[0].filename().string(), "settings.sqlite3.damaged-20240305-140709");
-        EXPECT_TRUE(ReadFile(aside[0]) == damaged) << "the damaged file was changed";
+        EXPECT_TRUE(ReadFile(aside[0]) == damaged) << "the file was changed";
         EXPECT_TRUE(log.Contains(aside[0].string()));
 
         // the game goes on with a fresh store, in the file
@@ -303,6 +328,188 @@ TEST_F(Store, ADamagedFileIsKeptAsideAndAFreshStoreIsUsed) {
         EXPECT_EQ(SettingsStore::GetInt("fresh"), 1);
         SettingsStore::Close();
     }
+}
+
+TEST_F(Store, AFileWithTheSettingsTableOrNothingYetIsUsedInPlace) {
+    struct Case {
+        const char* name;
+        const char* sql;
+        int gameCount;
+    } cases[] = {
+        {"an empty file", nullptr, 0},
+        {"the settings table beside a table of a later version",
+         "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
+         "CREATE TABLE replays(id); INSERT INTO settings VALUES('GameCountKey', 'int', 12)",
+         12},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        WriteFile(File(), "");
+        if (c.sql) {
+            sqlite3* db = nullptr;
+            sqlite3_open(File().c_str(), &db);
+            ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        log.Clear();
+        EXPECT_TRUE(SettingsStore::Open(dir));
+        EXPECT_TRUE(AsideFiles(dir).empty());
+        EXPECT_FALSE(log.Contains(LogLevel::Error, "settings store"));
+        EXPECT_EQ(SettingsStore::GetInt("GameCountKey"), c.gameCount);
+        SettingsStore::SetInt("GameCountKey", c.gameCount + 1);
+        EXPECT_TRUE(SettingsStore::Save());
+        Reopen();
+        EXPECT_EQ(SettingsStore::GetInt("GameCountKey"), c.gameCount + 1);
+        SettingsStore::Close();
+    }
+}
+
+namespace {
+// Lowers a resource limit's soft value while it lives.
+class Limit {
+  public:
+    Limit(int resource, rlim_t soft) : _resource(resource) {
+        getrlimit(resource, &_saved);
+        rlimit lowered = _saved;
+        lowered.rlim_cur = soft;
+        setrlimit(resource, &lowered);
+    }
+    ~Limit() { setrlimit(_resource, &_saved); }
+
+  private:
+    int _resource;
+    rlimit _saved;
+};
+
+// The lowest descriptor number free now: with the limit there, no file can be opened.
+rlim_t NoDescriptorLeft() {
+    int fd = dup(0);
+    close(fd);
+    return rlim_t(fd);
+}
+} // namespace
+
+// A healthy store that cannot be opened just now stays where it is and is used again at the next start.
+TEST_F(Store, AStoreThatCannotBeOpenedForAPassingReasonIsLeftInPlace) {
+    ASSERT_TRUE(SettingsStore::Open(dir));
+    SettingsStore::SetInt("GameCountKey", 41);
+    SettingsStore::SetInt("AllTimeHighScoreKey", 533);
+    SettingsStore::Close();
+    const std::string before = ReadFile(File());
+    log.Clear();
+    {
+        Limit limit(RLIMIT_NOFILE, NoDescriptorLeft());
+        EXPECT_FALSE(SettingsStore::Open(dir));
+    }
+    EXPECT_EQ(SettingsStore::Path(), SettingsStore::Memory);
+    EXPECT_EQ(log.Count("settings store"), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "unable to open database file")) << log.Texts()[0];
+    EXPECT_TRUE(AsideFiles(dir).empty());
+    EXPECT_TRUE(ReadFile(File()) == before);
+    SettingsStore::SetInt("GameCountKey", 1); // the game plays on in memory
+    EXPECT_TRUE(SettingsStore::Save());
+
+    Reopen();
+    EXPECT_EQ(SettingsStore::GetInt("GameCountKey"), 41);
+    EXPECT_EQ(SettingsStore::GetInt("AllTimeHighScoreKey"), 533);
+}
+
+// A full disk: what the store holds is read and played on in memory, with one error; nothing is lost.
+TEST_F(Store, AStoreThatCanBeReadButNotWrittenIsPlayedOnInMemory) {
+    const struct {
+        const char* name;
+        bool journalNotFoldedIn; // the last run crashed after its last save
+    } cases[] = {{"after a clean exit", false}, {"after a crash", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        ASSERT_TRUE(SettingsStore::Open(dir));
+        SettingsStore::SetInt("GameCountKey", 41);
+        SettingsStore::SetString("nextBossKey", "Cannon");
+        SettingsStore::Close();
+        if (c.journalNotFoldedIn) {
+            sqlite3* db = nullptr;
+            sqlite3_open(File().c_str(), &db);
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            sqlite3_exec(db, "INSERT INTO settings VALUES('AllTimeHighScoreKey', 'int', 982)", nullptr,
+                         nullptr, nullptr);
+            sqlite3_close(db);
+            ASSERT_TRUE(fs::exists(File().string() + "-wal"));
+        }
+        const std::string before = ReadFile(File());
+        log.Clear();
+        {
+            auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+            Limit full(RLIMIT_FSIZE, rlim_t(fs::file_size(File())));
+            SettingsStore::Open(dir);
+            EXPECT_EQ(SettingsStore::GetInt("GameCountKey"), 41);
+            EXPECT_EQ(SettingsStore::GetString("nextBossKey"), "Cannon");
+            EXPECT_EQ(SettingsStore::GetInt("AllTimeHighScoreKey"), c.journalNotFoldedIn ? 982 : 0);
+            for (int game = 42; game < 45; ++game) {
+                SettingsStore::SetInt("GameCountKey", game);
+                SettingsStore::Save();
+            }
+            EXPECT_EQ(SettingsStore::GetInt("GameCountKey"), 44);
+            SettingsStore::Close();
+            std::signal(SIGXFSZ, savedHandler);
+        }
+        EXPECT_EQ(log.Count("settings store"), 1) << testing::PrintToString(log.Texts());
+        EXPECT_TRUE(ReadFile(File()) == before);
+        EXPECT_TRUE(AsideFiles(dir).empty());
+
+        Reopen();
+        EXPECT_EQ(SettingsStore::GetInt("GameCountKey"), 41);
+        EXPECT_EQ(SettingsStore::GetString("nextBossKey"), "Cannon");
+        EXPECT_EQ(SettingsStore::GetInt("AllTimeHighScoreKey"), c.journalNotFoldedIn ? 982 : 0);
+        SettingsStore::Close();
+    }
+}
+
+TEST_F(Store, AFailingSaveSaysWhyInSqlitesOwnWords) {
+    ASSERT_TRUE(SettingsStore::Open(dir));
+    SettingsStore::SetInt("GameCountKey", 1);
+    SettingsStore::Save();
+    // Another program swaps the table for one the game cannot update.
+    sqlite3* other = nullptr;
+    sqlite3_open(File().c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "DROP TABLE settings;"
+                           "CREATE TABLE settings(key TEXT NOT NULL, type TEXT NOT NULL, value NOT NULL)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    log.Clear();
+    for (int game = 2; game <= 4; ++game) {
+        SettingsStore::SetInt("GameCountKey", game);
+        EXPECT_FALSE(SettingsStore::Save());
+    }
+    ASSERT_EQ(log.Count("could not save"), 1) << testing::PrintToString(log.Texts());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "ON CONFLICT clause does not match")) << log.Texts()[0];
+    EXPECT_FALSE(log.Contains("not an error"));
+}
+
+// The disk fills up during play: one error, not one per flush, and what was written meanwhile is saved
+// once there is room again.
+TEST_F(Store, SavesFailingInARowSayItOnceAndKeepTheirWrites) {
+    ASSERT_TRUE(SettingsStore::Open(dir));
+    SettingsStore::SetInt("GameCountKey", 1);
+    ASSERT_TRUE(SettingsStore::Save());
+    log.Clear();
+    {
+        auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        Limit full(RLIMIT_FSIZE, 0);
+        for (int game = 2; game <= 4; ++game) {
+            SettingsStore::SetInt("GameCountKey", game);
+            EXPECT_FALSE(SettingsStore::Save());
+        }
+        std::signal(SIGXFSZ, savedHandler);
+    }
+    EXPECT_EQ(log.Count("could not save"), 1) << testing::PrintToString(log.Texts());
+    EXPECT_TRUE(SettingsStore::Save());
+    Reopen();
+    EXPECT_EQ(SettingsStore::GetInt("GameCountKey"), 4);
 }
 
 TEST_F(Store, ASecondDamagedFileNeverReplacesTheFirst) {

@@ -1,0 +1,176 @@
+#include "scenes/MissionsBuilder.h"
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "gear/HandSpriteReplacer.h"
+#include "missions/AnarchyGirlMission.h"
+#include "missions/CalamityRodentMission.h"
+#include "missions/CaptainFriendshipMission.h"
+#include "missions/CoachCalebMission.h"
+#include "missions/CountEdwardMission.h"
+#include "missions/EntropyAngelMission.h"
+#include "missions/EternalEzekielMission.h"
+#include "missions/EveningElfMission.h"
+#include "missions/MissionBanner.h"
+#include "missions/OpulentOliverMission.h"
+#include "missions/SingleGameScoreMission.h"
+#include "missions/TotalScoreMission.h"
+#include "missions/WhackBorgMission.h"
+#include "missions/WhackBoyMission.h"
+#include "missions/WhacksFromAboveMission.h"
+#include "rally/Player.h"
+#include "scenes/AvatarDisplay.h"
+#include "scenes/AvatarTexts.h"
+#include "scenes/PlayerTemplate.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+constexpr float BannerY = 430;
+constexpr Vector2 BannerSize{980, 300};
+constexpr float BannerSeconds = 3.2f;
+
+MissionListener* AddMission(GameObject* obj, PlayerAvatar avatar) {
+    using A = PlayerAvatar;
+    switch (avatar) {
+    case A::WhackBoy:
+        return obj->AddComponent<WhackBoyMission>();
+    case A::CalamityRodent:
+        return obj->AddComponent<CalamityRodentMission>();
+    case A::EternalEzekiel:
+        return obj->AddComponent<EternalEzekielMission>();
+    case A::EveningElf:
+        return obj->AddComponent<EveningElfMission>();
+    case A::CountEdward:
+        return obj->AddComponent<CountEdwardMission>();
+    case A::AnarchyGirl:
+        return obj->AddComponent<AnarchyGirlMission>();
+    case A::CaptainFriendship:
+        return obj->AddComponent<CaptainFriendshipMission>();
+    case A::EntropyAngel:
+        return obj->AddComponent<EntropyAngelMission>();
+    case A::CoachCaleb:
+        return obj->AddComponent<CoachCalebMission>();
+    case A::WhackBorg:
+        return obj->AddComponent<WhackBorgMission>();
+    case A::OpulentOliver:
+        return obj->AddComponent<OpulentOliverMission>();
+    case A::FluffyDog:
+    case A::NinjaNeil:
+    case A::PirateJack:
+    case A::FiveEyes:
+    case A::BuzzArmstrong:
+    case A::JungleJumper:
+    case A::LeroyB:
+    case A::MummyMia:
+        return obj->AddComponent<TotalScoreMission>();
+    case A::PlayBoy:
+    case A::FrankFooter:
+        return obj->AddComponent<WhacksFromAboveMission>();
+    case A::ZeroErrors:
+    case A::BananaEars:
+        return obj->AddComponent<SingleGameScoreMission>();
+    case A::PlayerOne:
+        break;
+    }
+    return nullptr;
+}
+
+const Sprite* BannerCard() {
+    if (const Sprite* s = Sprite::Find("mission_banner_card")) return s;
+    SpriteRecipe r(490, 150);
+    r.RoundedRect(0, 0, 490, 150, 40, Color::Rgb(0x1B1B25));
+    r.Gradient(5, 5, 480, 140, Color::Rgb(0x6D28D9), Color::Rgb(0xA855F7), true, 36);
+    r.Gradient(20, 80, 450, 55, Color::white().WithAlpha(0), Color::white().WithAlpha(0.25f), true, 24);
+    r.Circle(80, 75, 62, Color::Rgb(0xFDE68A, 0.35f));
+    return Sprite::Create("mission_banner_card", r, 50);
+}
+
+// Drops in from above, holds, and goes back up; its length is how long a banner stays.
+std::shared_ptr<const AnimationClip> BannerShowClip() {
+    static std::shared_ptr<const AnimationClip> clip = [] {
+        auto c = AnimationClip::Make("mission_banner_show", BannerSeconds);
+        c->Position("card",
+                    {{0, {0, 420}},
+                     {0.35f, {0, -12}},
+                     {0.5f, {0, 0}},
+                     {BannerSeconds - 0.35f, {0, 0}},
+                     {BannerSeconds, {0, 420}}},
+                    KeyInterpolation::Smooth)
+            .Scale("card", {{0.35f, {1, 1}}, {0.45f, {1.06f, 0.94f}}, {0.6f, {1, 1}}});
+        return std::shared_ptr<const AnimationClip>(c);
+    }();
+    return clip;
+}
+
+MissionBanner* BuildBanner(World& world, GameObject* canvas) {
+    RectTransform* panelRect = UiFactory::CreateRect("MissionBannerPanel", canvas, {0, BannerY}, BannerSize);
+    GameObject* panel = panelRect->gameObject();
+    Image* card = UiFactory::CreateImage("card", panel, {0, 0}, BannerSize, BannerCard());
+    card->raycastTarget = false;
+    GameObject* cardObj = card->gameObject();
+    Text* unlocked = UiFactory::CreateText("UnlockedText", cardObj, {120, 90}, {700, 60}, "NEW CHARACTER!",
+                                           40, Color::Rgb(0xFDE68A));
+    unlocked->fontStyle = FontStyle::Bold;
+    Text* character =
+        UiFactory::CreateText("CharacterText", cardObj, {120, 25}, {700, 80}, "", 64, Color::white());
+    character->fontStyle = FontStyle::Bold;
+    character->horizontalOverflow = HorizontalWrapMode::Overflow;
+    Text* mission =
+        UiFactory::CreateText("MissionText", cardObj, {120, -75}, {700, 110}, "", 40, Color::Rgb(0xEDE9FE));
+    RectTransform* place = UiFactory::CreateRect("AvatarPlace", cardObj, {-350, -10}, {220, 260});
+
+    auto controller = AnimatorController::Make("mission_banner");
+    controller->AddLayer("Base Layer").AddState("show", BannerShowClip());
+    panel->AddComponent<Animator>(std::shared_ptr<const AnimatorController>(controller));
+    panel->SetActive(false);
+
+    auto* banner = world.CreateObject("MissionBanner")->AddComponent<MissionBanner>();
+    banner->Panel = panel;
+    banner->CharacterText = character;
+    banner->MissionText = mission;
+    banner->CharacterTexts = AvatarDisplayNames();
+    banner->MissionTexts = AvatarMissionTexts();
+    banner->AnimationUsedForShowing = BannerShowClip();
+    for (PlayerAvatar a : EnumValues<PlayerAvatar>()) {
+        banner->CharacterPrefabs.push_back(BuildAvatarDisplayTemplate(world, a));
+        banner->Positions.push_back(place);
+    }
+    return banner;
+}
+} // namespace
+
+MissionsParts BuildMissions(World& world, const MissionsRefs& refs) {
+    MissionsParts parts;
+    BuildAvatarTemplates(world);
+    if (refs.servingHand) {
+        // The hand shows the avatar's own hand, so the character's stock picture stays out of it.
+        refs.servingHand->AddComponent<HandSpriteReplacer>();
+        if (refs.player) refs.player->HandSprite = nullptr;
+    }
+
+    // WhackBoy's and CaptainFriendship's missions complete at the same hit, and the one completing last
+    // becomes the selected avatar: WhackBoy, the first character a player earns, goes after its twin.
+    std::vector<PlayerAvatar> order{PlayerAvatar::CaptainFriendship};
+    for (PlayerAvatar a : EnumValues<PlayerAvatar>())
+        if (a != PlayerAvatar::PlayerOne && a != PlayerAvatar::CaptainFriendship) order.push_back(a);
+
+    GameObject* holder = world.CreateObject("Missions");
+    for (PlayerAvatar a : order) {
+        GameObject* obj = world.CreateObject(std::string(EnumName(a)) + "Mission", holder);
+        MissionListener* mission = AddMission(obj, a);
+        mission->PlayerAvatar = a;
+        parts.missions.push_back(mission);
+    }
+    if (refs.canvas) parts.banner = BuildBanner(world, refs.canvas);
+    return parts;
+}

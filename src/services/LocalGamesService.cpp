@@ -1,0 +1,301 @@
+#include "services/LocalGamesService.h"
+
+#include "engine/store/SettingsStore.h"
+#include "engine/system/Log.h"
+#include "engine/system/StaticReset.h"
+#include "engine/time/DeviceClock.h"
+#include "game/StoredDateTime.h"
+#include "scoring/ScoreFormat.h"
+#include "services/GamesServiceCallbacks.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+std::string g_defaultFile;
+StaticReset::Entry g_reset([] { g_defaultFile.clear(); });
+
+constexpr const char* Schema = "CREATE TABLE reports(leaderboard TEXT NOT NULL, user TEXT NOT NULL,"
+                               " name TEXT NOT NULL, value INTEGER NOT NULL, time INTEGER NOT NULL);"
+                               "CREATE INDEX reports_by_board ON reports(leaderboard, time);";
+
+int64_t WindowHours(TimeScope scope) {
+    switch (scope) {
+    case TimeScope::Today:
+        return 24;
+    case TimeScope::Week:
+        return 168;
+    default:
+        return 0;
+    }
+}
+
+class Statement {
+  public:
+    Statement(sqlite3* db, const char* sql) { _rc = sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool Ok() const { return _rc == SQLITE_OK; }
+    sqlite3_stmt* operator*() const { return _stmt; }
+    void Bind(int index, const std::string& text) {
+        sqlite3_bind_text(_stmt, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    void Bind(int index, int64_t value) { sqlite3_bind_int64(_stmt, index, value); }
+    int Step() { return sqlite3_step(_stmt); }
+    std::string Text(int column) const {
+        auto* p = reinterpret_cast<const char*>(sqlite3_column_text(_stmt, column));
+        return p ? std::string(p, size_t(sqlite3_column_bytes(_stmt, column))) : std::string();
+    }
+    int64_t Int(int column) const { return sqlite3_column_int64(_stmt, column); }
+
+  private:
+    sqlite3_stmt* _stmt = nullptr;
+    int _rc;
+};
+
+// The leaderboard file, opened for one call: it can be read and written and holds the reports table,
+// or `error` says why not. A new, empty file gets the table; anything else is never changed.
+class LeaderboardFile {
+  public:
+    explicit LeaderboardFile(const std::string& path) {
+        if (path.empty()) {
+            error = "no leaderboard file is set";
+            return;
+        }
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec)) {
+            error = "it is a directory";
+            return;
+        }
+        if (sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK) {
+            Fail();
+            return;
+        }
+        sqlite3_busy_timeout(_db, LocalGamesService::BusyTimeoutMs);
+        // Taking the write lock proves the file can be written before anyone relies on it.
+        if (!Exec("BEGIN IMMEDIATE")) return;
+        Statement tables(_db, "SELECT count(*), coalesce(sum(type = 'table' AND name = 'reports'), 0)"
+                              " FROM sqlite_master");
+        if (!tables.Ok() || tables.Step() != SQLITE_ROW) {
+            Fail();
+            return;
+        }
+        if (tables.Int(1) == 0) {
+            if (tables.Int(0) > 0) {
+                error = "it is a database of something else";
+                return;
+            }
+            if (!Exec(Schema)) return;
+        }
+        if (!Exec("COMMIT")) return;
+        _ready = true;
+    }
+    ~LeaderboardFile() {
+        if (_db && !sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (_db) sqlite3_close_v2(_db);
+    }
+    LeaderboardFile(const LeaderboardFile&) = delete;
+    LeaderboardFile& operator=(const LeaderboardFile&) = delete;
+
+    bool ready() const { return _ready; }
+    sqlite3* db() const { return _db; }
+    std::string error;
+
+    void Fail() { error = _db ? sqlite3_errmsg(_db) : "out of memory"; }
+
+  private:
+    bool Exec(const char* sql) {
+        if (sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+        Fail();
+        return false;
+    }
+
+    sqlite3* _db = nullptr;
+    bool _ready = false;
+};
+
+bool Usable(const LeaderboardFile& f, const std::string& path, const char* what) {
+    if (f.ready()) return true;
+    Log::Warning(std::string(what) + ": the leaderboard file " + path + " cannot be used: " + f.error);
+    return false;
+}
+} // namespace
+
+LocalGamesService::Configuration LocalGamesService::Configuration::Default() {
+    Configuration c;
+    if (!g_defaultFile.empty()) {
+        c.file = g_defaultFile;
+    } else {
+        std::string store = SettingsStore::Path();
+        if (!store.empty() && store != SettingsStore::Memory)
+            c.file = (std::filesystem::path(store).parent_path() / FileName).string();
+    }
+    return c;
+}
+
+void LocalGamesService::SetDefaultFile(std::string file) { g_defaultFile = std::move(file); }
+
+GamesService::User LocalGamesService::OsUser() {
+    User u;
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::string buffer(size_t(size > 0 ? size : 16384), '\0');
+    passwd pw{};
+    passwd* found = nullptr;
+    if (getpwuid_r(geteuid(), &pw, buffer.data(), buffer.size(), &found) == 0 && found) {
+        u.id = found->pw_name ? found->pw_name : "";
+        // The comment field starts with the full name; room, phones and the rest follow commas.
+        std::string gecos = found->pw_gecos ? found->pw_gecos : "";
+        u.userName = gecos.substr(0, gecos.find(','));
+    }
+    if (u.id.empty())
+        for (const char* var : {"USER", "LOGNAME"})
+            if (const char* v = std::getenv(var); v && *v) {
+                u.id = v;
+                break;
+            }
+    if (u.id.empty()) u.id = "player";
+    if (u.userName.empty()) u.userName = u.id;
+    return u;
+}
+
+LocalGamesService::LocalGamesService(Configuration configuration)
+    : _file(std::move(configuration.file)), _user(configuration.user ? *configuration.user : OsUser()) {}
+
+void LocalGamesService::Debug(const std::string& text) const {
+    if (debugLog) Log::Message("LocalGamesService: " + text);
+}
+
+void LocalGamesService::Authenticate(SuccessCallback callback) {
+    LeaderboardFile f(_file);
+    _authenticated = Usable(f, _file, "Sign-in failed");
+    Debug(std::string("authenticate ") + _user.id + (_authenticated ? ": signed in" : ": refused"));
+    bool ok = _authenticated;
+    GamesServiceCallbacks::Post([callback = std::move(callback), ok] {
+        if (callback) callback(ok);
+    });
+}
+
+void LocalGamesService::ReportScore(int64_t score, const std::string& leaderboardID,
+                                    SuccessCallback callback) {
+    bool ok = false;
+    if (_authenticated) {
+        LeaderboardFile f(_file);
+        if (Usable(f, _file, "Score report failed")) {
+            Statement insert(f.db(), "INSERT INTO reports(leaderboard, user, name, value, time)"
+                                     " VALUES(?1, ?2, ?3, ?4, ?5)");
+            if (insert.Ok()) {
+                insert.Bind(1, leaderboardID);
+                insert.Bind(2, _user.id);
+                insert.Bind(3, _user.userName);
+                insert.Bind(4, score);
+                insert.Bind(5, DeviceClock::UtcNow().Ticks());
+                ok = insert.Step() == SQLITE_DONE;
+            }
+            if (!ok) {
+                f.Fail();
+                Usable(f, _file, "Score report failed");
+            }
+        }
+    }
+    Debug("report " + std::to_string(score) + " to " + leaderboardID + (ok ? ": done" : ": failed"));
+    GamesServiceCallbacks::Post([callback = std::move(callback), ok] {
+        if (callback) callback(ok);
+    });
+}
+
+void LocalGamesService::ShowLeaderboardUI(const std::string& leaderboardID) {
+    // The game shows the entries itself; this service has no screen of its own.
+    Debug("no leaderboard screen of its own for " + leaderboardID);
+}
+
+void LocalGamesService::LoadScores(const Leaderboard& leaderboard, ScoresCallback callback) {
+    Scores result;
+    bool ok = false;
+    if (_authenticated) {
+        LeaderboardFile f(_file);
+        if (Usable(f, _file, "Loading scores failed")) {
+            int64_t hours = WindowHours(leaderboard.timeScope);
+            int64_t since = hours > 0 ? DeviceClock::UtcNow().Ticks() - hours * DateTime::TicksPerHour
+                                      : std::numeric_limits<int64_t>::min();
+            Statement query(f.db(),
+                            "WITH best AS (SELECT user, max(value) AS value FROM reports"
+                            "   WHERE leaderboard = ?1 AND time >= ?2 GROUP BY user),"
+                            " reached AS (SELECT r.user AS user, b.value AS value, min(r.time) AS time"
+                            "   FROM reports r JOIN best b ON r.user = b.user AND r.value = b.value"
+                            "   WHERE r.leaderboard = ?1 AND r.time >= ?2 GROUP BY r.user)"
+                            " SELECT user, value, time,"
+                            "   row_number() OVER (ORDER BY value DESC, time ASC, user ASC) AS rank"
+                            " FROM reached ORDER BY rank");
+            if (query.Ok()) {
+                query.Bind(1, leaderboard.id);
+                query.Bind(2, since);
+                int rc;
+                while ((rc = query.Step()) == SQLITE_ROW) {
+                    LeaderboardScore s;
+                    s.leaderboardID = leaderboard.id;
+                    s.userID = query.Text(0);
+                    s.value = query.Int(1);
+                    s.formattedValue = ScoreFormat::Thousands(s.value);
+                    s.date = StoredDateTime::Write(DateTime(query.Int(2), DateTimeKind::Utc));
+                    s.rank = int(query.Int(3));
+                    bool own = s.userID == _user.id;
+                    if (own) {
+                        result.hasLocalUserScore = true;
+                        result.localUserScore = s;
+                    }
+                    if (int(result.scores.size()) < TopCount)
+                        result.scores.push_back(std::move(s));
+                    else if (result.hasLocalUserScore)
+                        break;
+                }
+                ok = rc == SQLITE_ROW || rc == SQLITE_DONE;
+            }
+            if (!ok) {
+                f.Fail();
+                Usable(f, _file, "Loading scores failed");
+            }
+        }
+    }
+    if (!result.hasLocalUserScore) {
+        result.localUserScore.leaderboardID = leaderboard.id;
+        result.localUserScore.userID = _user.id;
+        result.localUserScore.formattedValue = "0";
+    }
+    Debug("load " + leaderboard.id + " " + ToString(leaderboard.timeScope) + ": " +
+          (ok ? std::to_string(result.scores.size()) + " entries" : "failed"));
+    GamesServiceCallbacks::Post([callback = std::move(callback), ok, result = std::move(result)] {
+        if (callback) callback(ok, result);
+    });
+}
+
+void LocalGamesService::LoadUsers(const std::vector<std::string>& userIDs, UsersCallback callback) {
+    std::vector<User> users;
+    if (_authenticated) {
+        LeaderboardFile f(_file);
+        if (Usable(f, _file, "Loading players failed")) {
+            Statement query(f.db(), "SELECT name FROM reports WHERE user = ?1 ORDER BY time DESC, rowid DESC"
+                                    " LIMIT 1");
+            for (const std::string& id : userIDs) {
+                if (id == _user.id) {
+                    users.push_back(_user);
+                    continue;
+                }
+                if (!query.Ok()) break;
+                sqlite3_reset(*query);
+                query.Bind(1, id);
+                if (query.Step() == SQLITE_ROW) users.push_back({id, query.Text(0)});
+            }
+        }
+    }
+    Debug("load " + std::to_string(userIDs.size()) + " players: " + std::to_string(users.size()) + " known");
+    GamesServiceCallbacks::Post([callback = std::move(callback), users = std::move(users)] {
+        if (callback) callback(users);
+    });
+}

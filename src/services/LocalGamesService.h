@@ -1,0 +1,53 @@
+#pragma once
+#include "services/GamesService.h"
+
+#include <optional>
+#include <string>
+
+// The games service of this computer: one SQLite file of score reports that several players can share.
+// The local user is the OS user: the login as the user identifier, the account's full name (or else the
+// login) as the name. A scope's list holds each user's best value among the reports within the scope's
+// window (today: the last 24 hours, this week: the last 168, all time), best first; ties go to whoever
+// reached the value first.
+//
+// Each call opens the file, does its work and closes it again, so other processes can report between two
+// calls; SQLite's locking keeps concurrent reports whole. A file that cannot be opened, is not a
+// leaderboard file or cannot be written fails the call, and is left exactly as it was.
+class LocalGamesService : public GamesService {
+  public:
+    static constexpr const char* FileName = "leaderboard.sqlite3";
+    static constexpr const char* ServiceName = "Local Games";
+    static constexpr int BusyTimeoutMs = 5000; // another process in the middle of a report
+
+    struct Configuration {
+        std::string file;
+        std::optional<User> user; // another player than the OS user (tests)
+
+        // The file set with SetDefaultFile, or leaderboard.sqlite3 next to the settings store.
+        static Configuration Default();
+    };
+    // The file that the default configuration uses (the command line's choice); empty: the default.
+    static void SetDefaultFile(std::string file);
+    // The OS user this process runs as.
+    static User OsUser();
+
+    explicit LocalGamesService(Configuration configuration);
+
+    bool debugLog = false; // log every call
+
+    std::string Name() const override { return ServiceName; }
+    void Authenticate(SuccessCallback callback) override;
+    bool authenticated() const override { return _authenticated; }
+    const User& localUser() const override { return _user; }
+    void ReportScore(int64_t score, const std::string& leaderboardID, SuccessCallback callback) override;
+    void ShowLeaderboardUI(const std::string& leaderboardID) override;
+    void LoadScores(const Leaderboard& leaderboard, ScoresCallback callback) override;
+    void LoadUsers(const std::vector<std::string>& userIDs, UsersCallback callback) override;
+
+  private:
+    void Debug(const std::string& text) const;
+
+    std::string _file;
+    User _user;
+    bool _authenticated = false;
+};

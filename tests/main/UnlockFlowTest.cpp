@@ -1,0 +1,89 @@
+// An unlock as a player lives it, through the real scenes and the bot's taps: the banner mid-rally, the
+// return home after the miss, the announcement there, and the next game in the new avatar's look.
+#include "main/Bot.h"
+#include "main/RunLoop.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/system/Random.h"
+#include "engine/ui/Text.h"
+#include "gear/PlayerSelector.h"
+#include "missions/MissionBanner.h"
+#include "missions/MissionListener.h"
+#include "missions/PlayerUnlockedEvent.h"
+#include "rally/Ball.h"
+#include "rally/Player.h"
+#include "scenes/Scenes.h"
+#include "scenes/art/AvatarArt.h"
+#include "support/TestWorld.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+class UnlockFlowTest : public TestWorld {
+  public:
+    UnlockFlowTest() {
+        SettingsStore::DeleteAll();
+        Input::Clear();
+        RegisterScenes();
+        Random::InitState(7);
+    }
+    ~UnlockFlowTest() override { Input::Clear(); }
+
+    // Bot-driven frames until `done`, at most `seconds` of simulated time.
+    bool PlayUntil(Bot& bot, const std::function<bool()>& done, float seconds) {
+        for (float t = 0; t < seconds && !done(); t += RunLoop::HeadlessFrameSeconds) {
+            bot.BeforeFrame(*world);
+            world->Frame(RunLoop::HeadlessFrameSeconds);
+        }
+        return done();
+    }
+    std::string Scene() const { return world->activeSceneName(); }
+};
+} // namespace
+
+TEST_F(UnlockFlowTest, TwentyHitsShowWhackBoyMidRallyTheHomeScreenAnnouncesAndTheNextGameWearsIt) {
+    int misses = 0;
+    std::vector<std::string> banners; // the character text, and whether the ball was still in play
+    std::vector<PlayerAvatar> announced;
+    Ball::OnMiss.Subscribe([&] { ++misses; });
+    MissionBanner::OnBannerShow.Subscribe([&] {
+        auto* banner = world->FindObjectOfType<MissionBanner>();
+        banners.push_back(banner->CharacterText->text + (misses == 0 ? " in play" : " after the miss"));
+    });
+    assets::scripts::PlayerUnlockedEvent::OnNewPlayerUnlocked.Subscribe(
+        [&](PlayerAvatar a) { announced.push_back(a); });
+
+    ASSERT_TRUE(world->LoadSceneNow("game_pell"));
+    Bot bot(5);
+    // Games until one unlocks something; it then goes home instead of to the game-over panel.
+    ASSERT_TRUE(PlayUntil(
+        bot, [&] { return Scene() == "splash"; }, 60 * 15));
+    ASSERT_FALSE(banners.empty());
+    EXPECT_NE(std::find(banners.begin(), banners.end(), "WHACKBOY in play"), banners.end())
+        << banners.front();
+    EXPECT_FALSE(MissionListener::IsLocked(PlayerAvatar::WhackBoy));
+
+    PlayerAvatar selected = PlayerSelector::GetSelectedAvatarFromDb();
+    ASSERT_TRUE(PlayUntil(
+        bot, [&] { return !announced.empty(); }, 5));
+    EXPECT_EQ(announced, std::vector<PlayerAvatar>{selected});
+    ASSERT_NE(world->Find("NewMasterPopUp"), nullptr);
+    int taps = bot.stats().buttonTaps;
+
+    // The bot reads the pop-up, closes it and starts the next game.
+    ASSERT_TRUE(PlayUntil(
+        bot, [&] { return Scene() == "game_pell"; }, 30));
+    EXPECT_EQ(bot.stats().lastButton, "PlayButton");
+    EXPECT_EQ(bot.stats().buttonTaps, taps + 2) << "OK, then play";
+    EXPECT_EQ(announced.size(), 1u);
+    world->Frame(RunLoop::HeadlessFrameSeconds);
+    Player* player = world->FindObjectOfType<Player>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->transform().Find("body/head")->gameObject()->GetComponent<SpriteRenderer>()->sprite,
+              AvatarArt::LookOf(selected).head);
+}
