@@ -1,12 +1,14 @@
 #include "main/RunLoop.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/Application.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/system/Log.h"
 #include "engine/system/StaticReset.h"
 #include "missions/MissionListener.h"
@@ -22,6 +24,8 @@
 #include <thread>
 
 namespace {
+constexpr const char* MatchWinnerScene = "winner2";
+
 // Bumped whenever the game's static events are reset, which drops every listener of the run loop too.
 int g_resetGeneration = 0;
 StaticReset::Entry g_reset([] { ++g_resetGeneration; });
@@ -43,6 +47,8 @@ void RunLoop::StartCounting(RunSummary& summary) {
 
 void RunLoop::StopCounting() {
     if (_counting && _generation == g_resetGeneration) Unsubscribe();
+    if (_sceneHandle) SceneManager::sceneLoaded.Unsubscribe(_sceneHandle);
+    _sceneHandle = 0;
     _counting = nullptr;
 }
 
@@ -63,6 +69,14 @@ void RunLoop::Subscribe() {
         s->points += finalScore;
     });
     _unlockHandle = MissionListener::OnMissionEvent.Subscribe([s](MissionListener*) { ++s->unlocked; });
+    // A match ends on its winner screen, with the points stored.
+    if (_sceneHandle) SceneManager::sceneLoaded.Unsubscribe(_sceneHandle);
+    _sceneHandle = SceneManager::sceneLoaded.Subscribe([s](const std::string& name) {
+        if (name != MatchWinnerScene) return;
+        ++s->matches;
+        s->matchPointsOne += SettingsStore::GetInt(Score::PlayerOneScoreKey);
+        s->matchPointsTwo += SettingsStore::GetInt(Score::PlayerTwoScoreKey);
+    });
 }
 
 void RunLoop::Unsubscribe() {
@@ -71,11 +85,13 @@ void RunLoop::Unsubscribe() {
     WallExploder::OnExplode.Unsubscribe(_explodeHandle);
     Score::OnGameOver.Unsubscribe(_gameOverHandle);
     MissionListener::OnMissionEvent.Unsubscribe(_unlockHandle);
+    SceneManager::sceneLoaded.Unsubscribe(_sceneHandle);
+    _sceneHandle = 0;
 }
 
 bool RunLoop::Done(const Options& o, const RunSummary& s) {
     if (o.frames > 0 && s.frames >= o.frames) return true;
-    if (o.games > 0 && s.gamesPlayed >= o.games) return true;
+    if (o.games > 0 && s.gamesPlayed + s.matches >= o.games) return true;
     return false;
 }
 
