@@ -10,6 +10,7 @@
 #include "main/CommandLine.h"
 #include "main/RunLoop.h"
 #include "scenes/Scenes.h"
+#include "services/HouseAds.h"
 
 #include <filesystem>
 #include <iostream>
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
         Log::Message("Random seed: " + std::to_string(Random::InitFromEntropy()));
     SetUpClock(options);
     SettingsStore::Open(dataDir);
+    AdService::Use(
+        std::make_unique<HouseAds>(options.ads == "none" ? HouseAds::Fill::Never : HouseAds::Fill::Always));
 
     int code = 0;
     {
@@ -76,6 +79,7 @@ int main(int argc, char** argv) {
                                     : loop.RunWindow(world, options, summary);
         }
     }
+    AdService::Use(nullptr);
     SettingsStore::Close();
     Log::SetFile("");
     return code;

@@ -114,6 +114,9 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv,
                 "", "size"));
     app.add_option("--log", o.logFile, "Also write the log to FILE")->type_name("FILE");
     app.add_flag("--mute", o.mute, "No sound");
+    app.add_option("--ads", o.ads, "Ads: house (the game's own, always ready) or none (never any)")
+        ->check(CLI::IsMember({"house", "none"}))
+        ->type_name("house|none");
     app.add_flag("--dump-settings", o.dumpSettings,
                  "Print the stored settings (key, type, value per line, sorted) and exit");
 

@@ -20,4 +20,5 @@ struct Options {
     std::string logFile;
     bool mute = false;
     bool dumpSettings = false;
+    std::string ads = "house"; // "house": the game's own ads, always ready; "none": never any ad
 };

@@ -11,8 +11,10 @@
 #include "engine/system/StaticReset.h"
 #include "rally/Ball.h"
 #include "rally/Player.h"
+#include "revive/Reviver.h"
 #include "scoring/BottomSmashChecker.h"
 #include "scoring/Score.h"
+#include "services/AdsShower.h"
 #include "wall/WallExploder.h"
 
 #include <algorithm>
@@ -61,6 +63,9 @@ void RunLoop::Subscribe() {
         s->bestScore = std::max(s->bestScore, finalScore);
         s->points += finalScore;
     });
+    _reviveHandle = Reviver::OnRevive.Subscribe([s] { ++s->revives; });
+    _rewardedHandle = AdsShower::OnShowedRewardedVideo.Subscribe([s] { ++s->ads; });
+    _interstitialHandle = AdsShower::OnBeforeShowInterstitial.Subscribe([s] { ++s->ads; });
 }
 
 void RunLoop::Unsubscribe() {
@@ -68,6 +73,9 @@ void RunLoop::Unsubscribe() {
     BottomSmashChecker::OnBottomSmash.Unsubscribe(_smashHandle);
     WallExploder::OnExplode.Unsubscribe(_explodeHandle);
     Score::OnGameOver.Unsubscribe(_gameOverHandle);
+    Reviver::OnRevive.Unsubscribe(_reviveHandle);
+    AdsShower::OnShowedRewardedVideo.Unsubscribe(_rewardedHandle);
+    AdsShower::OnBeforeShowInterstitial.Unsubscribe(_interstitialHandle);
 }
 
 bool RunLoop::Done(const Options& o, const RunSummary& s) {
@@ -130,6 +138,12 @@ int RunLoop::RunWindow(World& world, const Options& o, RunSummary& summary) {
     StartCounting(summary);
     while (!Done(o, summary) && !Application::quitRequested()) {
         if (!window->PollEvents(world)) break;
+        if (window->minimized()) {
+            // As a phone suspends an app in the background: no frames until the window is back.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            last = next = Clock::now();
+            continue;
+        }
         KeepCounting();
         if (beforeFrame) beforeFrame(world, summary);
         world.Frame(dt);

@@ -50,4 +50,7 @@ class RunLoop {
     int _smashHandle = 0;
     int _explodeHandle = 0;
     int _gameOverHandle = 0;
+    int _reviveHandle = 0;
+    int _rewardedHandle = 0;
+    int _interstitialHandle = 0;
 };

@@ -12,6 +12,8 @@ struct RunSummary {
     long points = 0; // the sum of the games' final scores
     long frames = 0;
     double simulatedSeconds = 0;
+    int revives = 0; // revives by the extra life or a video
+    int ads = 0;     // rewarded videos watched to the end and interstitials shown
 
     // "summary: games=0 hits=0 smashes=0 explosions=0 best=0 points=0 frames=60 seconds=1.000"
     std::string Format() const;

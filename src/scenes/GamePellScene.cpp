@@ -28,10 +28,13 @@
 #include "rally/ServeText.h"
 #include "rally/ServeToolTip.h"
 #include "revive/PowerUps.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/BallTemplate.h"
 #include "scenes/BonusTextBuilder.h"
 #include "scenes/FieldBuilder.h"
+#include "scenes/PauseMenuBuilder.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/ReviveBuilder.h"
 #include "scenes/SceneFlowBuilder.h"
 #include "scenes/ScoreHudBuilder.h"
 #include "scenes/TwoPlayersScene.h"
@@ -231,10 +234,11 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
     wallRefs.timeInMin = 2.0f;
     BuildWall(wallRefs);
 
-    world.CreateObject("InputHandler")->AddComponent<InputHandler>();
+    InputHandler* input = world.CreateObject("InputHandler")->AddComponent<InputHandler>();
     if (!two) world.CreateObject("PowerUps")->AddComponent<PowerUps>();
     SceneFlowParts flow = BuildSceneFlow(world);
     player->SceneLoader = flow.sceneLoader;
+    BuildPauseMenu(world, {.input = input, .sceneLoader = flow.sceneLoader});
 
     if (two) {
         // A match keeps only the points: no records, game count, total score, bonuses or game-over panel.
@@ -262,6 +266,8 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
         BuildBonusTexts(bonusRefs);
 
         BuildServeHints(world);
+        BuildRevive(world, {.ball = ball, .input = input});
+        BuildGameAds(world);
     }
 
     BuildCameraZoom(camObj, ballObj, framing);

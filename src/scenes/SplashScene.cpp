@@ -23,6 +23,7 @@
 #include "engine/ui/UiFactory.h"
 #include "revive/PowerUps.h"
 #include "scenes/AvatarFigure.h"
+#include "scenes/HomeScreenExtrasBuilder.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuSounds.h"
 #include "scenes/SceneFlowBuilder.h"
@@ -208,6 +209,7 @@ void BuildSplashScene(World& world) {
 
     SceneFlowParts flow = BuildSceneFlow(world);
     InputHandler* input = BuildMenuInput(world);
+    BuildHomeScreenExtras(world, canvas, flow.sceneLoader);
 
     struct StartLook {
         const char* name;
