@@ -12,6 +12,7 @@
 #include "main/RunLoop.h"
 #include "scenes/Scenes.h"
 #include "services/LocalGamesService.h"
+#include "services/HouseAds.h"
 
 #include <filesystem>
 #include <iostream>
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
         options.leaderboardFile.empty()
             ? (std::filesystem::path(dataDir) / LocalGamesService::FileName).string()
             : options.leaderboardFile);
+    AdService::Use(
+        std::make_unique<HouseAds>(options.ads == "none" ? HouseAds::Fill::Never : HouseAds::Fill::Always));
 
     int code = 0;
     {
@@ -110,6 +113,7 @@ int main(int argc, char** argv) {
                                     : loop.RunWindow(world, options, summary);
         }
     }
+    AdService::Use(nullptr);
     SettingsStore::Close();
     Log::SetFile("");
     return code;

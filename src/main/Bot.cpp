@@ -84,7 +84,7 @@ struct Bot::Field {
     bool wallSolid = false;
 };
 
-Bot::Bot(uint32_t seed) : _random(seed ? seed : 1) {}
+Bot::Bot(uint32_t seed) : _random(seed ? seed : 1), _interruptions(seed) {}
 
 double Bot::Delay(double from, double to) { return Uniform(_random, from, to); }
 
@@ -148,6 +148,7 @@ void Bot::BeforeFrame(World& world) {
         _sceneSince = _now;
         _buttonSeen.clear();
     }
+    if (_interruptions.BeforeFrame(world, _now)) return;
     if (BrowseLeaderboard(world)) return;
     // A screen with a button to go on: tap it. Otherwise play if there is a rally.
     for (const char* name : {"PlayAgainButton", "PlayButton", "RematchButton"}) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/math/Vector2.h"
+#include "main/BotInterruptions.h"
 
 #include <cstdint>
 #include <random>
@@ -38,6 +39,7 @@ class Bot {
     void BeforeFrame(World& world);
 
     const Stats& stats() const { return _stats; }
+    const BotInterruptions::Stats& interruptions() const { return _interruptions.stats(); }
 
     // Every this many game overs the bot goes home instead of playing again, as people do now and then.
     static constexpr int HomeEveryNthGame = 4;
@@ -87,6 +89,7 @@ class Bot {
 
     std::mt19937 _random;
     Stats _stats;
+    BotInterruptions _interruptions;
     double _now = 0; // unscaled seconds: a person's clock
 
     // The scene as looked up, and what tells that it changed.

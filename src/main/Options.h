@@ -22,4 +22,5 @@ struct Options {
     bool mute = false;
     bool dumpSettings = false;
     std::string leaderboardFile; // empty: leaderboard.sqlite3 in the data directory
+    std::string ads = "house"; // "house": the game's own ads, always ready; "none": never any ad
 };

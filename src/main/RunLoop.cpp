@@ -14,8 +14,10 @@
 #include "missions/MissionListener.h"
 #include "rally/Ball.h"
 #include "rally/Player.h"
+#include "revive/Reviver.h"
 #include "scoring/BottomSmashChecker.h"
 #include "scoring/Score.h"
+#include "services/AdsShower.h"
 #include "wall/WallExploder.h"
 
 #include <algorithm>
@@ -77,6 +79,9 @@ void RunLoop::Subscribe() {
         s->matchPointsOne += SettingsStore::GetInt(Score::PlayerOneScoreKey);
         s->matchPointsTwo += SettingsStore::GetInt(Score::PlayerTwoScoreKey);
     });
+    _reviveHandle = Reviver::OnRevive.Subscribe([s] { ++s->revives; });
+    _rewardedHandle = AdsShower::OnShowedRewardedVideo.Subscribe([s] { ++s->ads; });
+    _interstitialHandle = AdsShower::OnBeforeShowInterstitial.Subscribe([s] { ++s->ads; });
 }
 
 void RunLoop::Unsubscribe() {
@@ -87,6 +92,9 @@ void RunLoop::Unsubscribe() {
     MissionListener::OnMissionEvent.Unsubscribe(_unlockHandle);
     SceneManager::sceneLoaded.Unsubscribe(_sceneHandle);
     _sceneHandle = 0;
+    Reviver::OnRevive.Unsubscribe(_reviveHandle);
+    AdsShower::OnShowedRewardedVideo.Unsubscribe(_rewardedHandle);
+    AdsShower::OnBeforeShowInterstitial.Unsubscribe(_interstitialHandle);
 }
 
 bool RunLoop::Done(const Options& o, const RunSummary& s) {
@@ -149,6 +157,12 @@ int RunLoop::RunWindow(World& world, const Options& o, RunSummary& summary) {
     StartCounting(summary);
     while (!Done(o, summary) && !Application::quitRequested()) {
         if (!window->PollEvents(world)) break;
+        if (window->minimized()) {
+            // As a phone suspends an app in the background: no frames until the window is back.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            last = next = Clock::now();
+            continue;
+        }
         KeepCounting();
         if (beforeFrame) beforeFrame(world, summary);
         world.Frame(dt);

@@ -52,4 +52,7 @@ class RunLoop {
     int _gameOverHandle = 0;
     int _unlockHandle = 0;
     int _sceneHandle = 0; // on the engine's scene event, which a reset of the game's state keeps
+    int _reviveHandle = 0;
+    int _rewardedHandle = 0;
+    int _interstitialHandle = 0;
 };

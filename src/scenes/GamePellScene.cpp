@@ -30,12 +30,15 @@
 #include "rally/ServeText.h"
 #include "rally/ServeToolTip.h"
 #include "revive/PowerUps.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/BallTemplate.h"
 #include "scenes/BonusTextBuilder.h"
 #include "scenes/FieldBuilder.h"
 #include "scenes/MissionsBuilder.h"
 #include "scenes/MatchSmashBuilder.h"
+#include "scenes/PauseMenuBuilder.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/ReviveBuilder.h"
 #include "scenes/SceneFlowBuilder.h"
 #include "scenes/ScoreHudBuilder.h"
 #include "scenes/TwoPlayersScene.h"
@@ -242,10 +245,11 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
     wallRefs.timeInMin = 2.0f;
     BuildWall(wallRefs);
 
-    world.CreateObject("InputHandler")->AddComponent<InputHandler>();
+    InputHandler* input = world.CreateObject("InputHandler")->AddComponent<InputHandler>();
     if (!two) world.CreateObject("PowerUps")->AddComponent<PowerUps>();
     SceneFlowParts flow = BuildSceneFlow(world);
     player->SceneLoader = flow.sceneLoader;
+    BuildPauseMenu(world, {.input = input, .sceneLoader = flow.sceneLoader});
 
     if (two) {
         // A match keeps only the points: no records, game count, total score, bonuses or game-over panel.
@@ -275,6 +279,8 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
 
         BuildServeHints(world);
         BuildMissions(world, {.canvas = hud.canvas, .servingHand = field.hand, .player = player});
+        BuildRevive(world, {.ball = ball, .input = input});
+        BuildGameAds(world);
     }
 
     BuildCameraZoom(camObj, ballObj, framing);

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "scenes/MenuArt.h"
+#include "scenes/PauseMenuBuilder.h"
 #include "scenes/SceneFlowBuilder.h"
 
 namespace {
@@ -49,6 +50,7 @@ void BuildLogoScene(World& world) {
         ->sortingLayer = SortingLayer::Background;
 
     SceneFlowParts flow = BuildSceneFlow(world, {.fadeOutTime = 0.8f, .fadeIn = false});
+    BuildSoundCheck(world);
 
     GameObject* glow = world.CreateObject("Glow");
     glow->transform.SetLocalPosition({0, 1, 1});

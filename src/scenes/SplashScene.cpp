@@ -24,6 +24,7 @@
 #include "revive/PowerUps.h"
 #include "scenes/AvatarFigure.h"
 #include "scenes/LeaderboardScene.h"
+#include "scenes/HomeScreenExtrasBuilder.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuSounds.h"
 #include "scenes/SceneFlowBuilder.h"
@@ -210,6 +211,7 @@ void BuildSplashScene(World& world) {
 
     SceneFlowParts flow = BuildSceneFlow(world);
     InputHandler* input = BuildMenuInput(world);
+    BuildHomeScreenExtras(world, canvas, flow.sceneLoader);
 
     struct StartLook {
         const char* name;

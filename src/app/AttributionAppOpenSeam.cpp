@@ -1,0 +1,3 @@
+#include "app/AttributionAppOpenSeam.h"
+
+void AttributionAppOpenSeam::ReportAppOpen() {}
