@@ -13,10 +13,11 @@
 #include "scenes/Scenes.h"
 #include "services/AnalyticsLog.h"
 #include "services/ConsentHandler.h"
+#include "services/HouseAds.h"
 #include "services/LocalAnalyticsService.h"
 #include "services/LocalAttribution.h"
-#include "services/LocalProgressionAnalytics.h"
 #include "services/LocalGamesService.h"
+#include "services/LocalProgressionAnalytics.h"
 
 #include <filesystem>
 #include <iostream>
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
         options.leaderboardFile.empty()
             ? (std::filesystem::path(dataDir) / LocalGamesService::FileName).string()
             : options.leaderboardFile);
+    AdService::Use(
+        std::make_unique<HouseAds>(options.ads == "none" ? HouseAds::Fill::Never : HouseAds::Fill::Always));
 
     int code = 0;
     {
@@ -125,6 +128,7 @@ int main(int argc, char** argv) {
                                     : loop.RunWindow(world, options, summary);
         }
     }
+    AdService::Use(nullptr);
     SettingsStore::Close();
     Log::SetFile("");
     return code;

@@ -1,6 +1,7 @@
 #include "main/Bot.h"
 
 #include "app/ColliderBounds.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -50,26 +52,93 @@ std::optional<float> TimeToHeight(float speed, float gravity, float height) {
     return (speed - std::sqrt(d)) / gravity;
 }
 
-} // namespace
-
-struct Bot::Field {
-    Rigidbody2D* ballBody = nullptr;
-    float ballRadius = 0.3f;
-    Rigidbody2D* playerBody = nullptr;
-    Transform* feet = nullptr; // the character's lowest point
-    BoxCollider2D* wall = nullptr;
+// Tells the bot when what it looked up may be gone: a scene was loaded, or a component went (an object
+// that goes takes its components with it).
+class SceneChanges : public EngineSystem {
+  public:
+    unsigned long changes = 0;
+    unsigned long loads = 0;
+    void OnComponentRemoved(Component*) override { ++changes; }
+    void OnSceneLoaded() override {
+        ++changes;
+        ++loads;
+    }
 };
 
-Bot::Bot(uint32_t seed) : _random(seed ? seed : 1) {}
+} // namespace
+
+// In the hitting character's own frame: player two's is mirrored about the middle of the field, so that
+// the ceiling it hangs from is its floor and its jumps go up.
+struct Bot::Field {
+    Vector2 ballPos, ballVel;
+    float ballRadius = 0.3f;
+    float ballGravity = 0; // the ball's vertical acceleration
+    bool ballHeld = false; // waiting in the hand for the serve
+    Vector2 playerPos, playerVel;
+    float playerGravity = 0; // pulls the character to its floor
+    float feetY = 0;
+    float floorY = -1e9f, ceilingY = 1e9f;
+    // The force field: the band it covers from its left edge on, and its push on the ball.
+    float pushLeftX = 1e9f, pushLowY = 1e9f, pushHighY = 1e9f, pushAy = 0;
+    float wallFront = 1e9f;
+    bool wallSolid = false;
+};
+
+Bot::Bot(uint32_t seed) : _random(seed ? seed : 1), _interruptions(seed) {}
 
 double Bot::Delay(double from, double to) { return Uniform(_random, from, to); }
 
-void Bot::TapToPlay() {
-    // Where a thumb rests: the middle of the lower half, give or take a little.
+void Bot::TapToPlay(const Side& side) {
+    // Where a thumb rests: the middle of the lower half, give or take a little; player two's on the upper.
     Vector2 p = Input::SpaceTapPosition();
     p.x += float(Uniform(_random, -40, 40));
     p.y += float(Uniform(_random, -40, 40));
+    if (side.upsideDown) p.y = float(Screen::height()) - p.y;
     Input::Tap(p);
+}
+
+const std::vector<GameObject*>& Bot::Resolve(World& world, const char* key, bool byTag) {
+    auto* changes = world.GetOrAddSystem<SceneChanges>();
+    if (changes->changes != _seenEpoch || world.objects().size() != _seenObjects) {
+        _seen.clear();
+        _characters.clear();
+        _charactersResolved = false;
+        _seenEpoch = changes->changes;
+        _seenObjects = world.objects().size();
+    }
+    for (Sighting& s : _seen)
+        if (s.byTag == byTag && std::strcmp(s.key, key) == 0) return s.objects;
+    Sighting& s = _seen.emplace_back(Sighting{key, byTag, {}});
+    for (const auto& o : world.objects())
+        if (byTag ? o->tag == key : o->name == key) s.objects.push_back(o.get());
+    return s.objects;
+}
+
+GameObject* Bot::Find(World& world, const char* name) {
+    for (GameObject* o : Resolve(world, name, false))
+        if (o->activeInHierarchy()) return o;
+    return nullptr;
+}
+
+GameObject* Bot::FindWithTag(World& world, const char* tag) {
+    for (GameObject* o : Resolve(world, tag, true))
+        if (o->activeInHierarchy()) return o;
+    return nullptr;
+}
+
+void Bot::ResolveCharacters(World& world) {
+    const std::vector<GameObject*>& tagged = Resolve(world, "Player", true);
+    if (_charactersResolved) return;
+    _charactersResolved = true;
+    for (GameObject* o : tagged) {
+        Character c{o, o->GetComponent<Rigidbody2D>(), nullptr};
+        if (GameObject* bottom = o->FindChild("bottom")) c.feet = &bottom->transform;
+        if (c.body && c.feet) _characters.push_back(c);
+    }
+    // Player one first: the one that stands on the ground rather than hanging from the ceiling.
+    std::stable_sort(_characters.begin(), _characters.end(), [](const Character& a, const Character& b) {
+        return a.body->gravityScale() >= 0 && b.body->gravityScale() < 0;
+    });
 }
 
 void Bot::BeforeFrame(World& world) {
@@ -79,36 +148,105 @@ void Bot::BeforeFrame(World& world) {
         _sceneSince = _now;
         _buttonSeen.clear();
     }
+    if (_interruptions.BeforeFrame(world, _now)) return;
     if (BrowseLeaderboard(world)) return;
     // A screen with a button to go on: tap it. Otherwise play if there is a rally.
     for (const char* name : {"PlayAgainButton", "PlayButton", "RematchButton", "ConsentYesButton"}) {
-        if (world.Find(name)) {
+        if (Find(world, name)) {
             _ball = nullptr;
             PressButtons(world);
             return;
         }
     }
-    GameObject* ball = world.FindWithTag("ball");
-    GameObject* player = world.FindWithTag("Player");
-    if (!ball || !player) return;
-    Field f;
-    f.ballBody = ball->GetComponent<Rigidbody2D>();
-    if (auto* c = ball->GetComponent<CircleCollider2D>()) f.ballRadius = c->radius();
-    f.playerBody = player->GetComponent<Rigidbody2D>();
-    if (GameObject* bottom = player->FindChild("bottom")) f.feet = &bottom->transform;
-    if (GameObject* wall = world.FindWithTag("wall")) f.wall = wall->GetComponent<BoxCollider2D>();
-    if (!f.ballBody || !f.playerBody || !f.feet) return;
-    if (ball != _ball) { // a new game, or a new ball
+    if (GameObject* ball = FindWithTag(world, "ball")) PlayRally(world, ball);
+}
+
+void Bot::PlayRally(World& world, GameObject* ball) {
+    ResolveCharacters(world);
+    const Character* playing[2] = {};
+    int count = 0;
+    for (const Character& c : _characters)
+        if (count < 2 && c.object->activeInHierarchy()) playing[count++] = &c;
+    auto* ballBody = ball->GetComponent<Rigidbody2D>();
+    if (!count || !ballBody) return;
+
+    // A new game, a new ball, or the next point of a match (a fresh scene, whatever the addresses).
+    auto* changes = world.GetOrAddSystem<SceneChanges>();
+    if (changes->loads != _sceneLoads) {
+        _sceneLoads = changes->loads;
+        _ball = nullptr;
+    }
+    if (ball != _ball) {
         _ball = ball;
         _serveAt = -1;
-        _sawFirstHit = false;
-        _committed = false;
-        _knowGround = false;
-        _lastHitAt = -1e9;
-        _lastBallVx = 0;
-        LookAtRoom(world, f.ballBody->mass());
+        for (int i = 0; i < 2; ++i) {
+            Side& side = _sides[i];
+            side.upsideDown = i == 1;
+            side.sawFirstHit = side.committed = side.knowGround = false;
+            side.lastHitAt = -1e9;
+            side.lastBallVx = 0;
+            side.serveJumpAt = -1;
+        }
+        _turn = 0;
+        _matchLastVx = 0;
+        LookAtRoom(world, ballBody->mass());
     }
-    Play(f);
+
+    Vector2 bp = ballBody->position();
+    Vector2 bv = ballBody->velocity();
+    int who = 0;
+    if (count == 2) {
+        // A match: the server is the one the ball waits by; every hit passes the turn. The hitter still
+        // plays the frame of its hit, so that it takes note of it.
+        who = _turn;
+        if (!ballBody->simulated()) {
+            float toOne = std::abs(bp.y - playing[0]->body->position().y);
+            float toTwo = std::abs(bp.y - playing[1]->body->position().y);
+            _turn = who = toTwo < toOne ? 1 : 0;
+        } else if (_matchLastVx <= 0 && bv.x > 0 &&
+                   bp.x < playing[who]->body->position().x + SwingStartAhead) {
+            _turn = 1 - who;
+            _sides[_turn].lastBallVx = bv.x;
+            _sides[_turn].committed = false;
+        }
+        _matchLastVx = bv.x;
+    }
+    const Character& c = *playing[who];
+    Side& side = _sides[who];
+
+    Field f;
+    const float mid = _floorY > -1e8f && _ceilingY < 1e8f ? (_floorY + _ceilingY) / 2 : 0;
+    const float flip = side.upsideDown ? -1.0f : 1.0f;
+    auto frameY = [&](float y) { return side.upsideDown ? 2 * mid - y : y; };
+    f.ballPos = {bp.x, frameY(bp.y)};
+    f.ballVel = {bv.x, flip * bv.y};
+    if (auto* circle = ball->GetComponent<CircleCollider2D>()) f.ballRadius = circle->radius();
+    f.ballGravity = flip * Physics2D::gravity.y * ballBody->gravityScale();
+    f.ballHeld = !ballBody->simulated();
+    Vector2 pp = c.body->position();
+    Vector2 pv = c.body->velocity();
+    f.playerPos = {pp.x, frameY(pp.y)};
+    f.playerVel = {pv.x, flip * pv.y};
+    f.playerGravity = -flip * Physics2D::gravity.y * c.body->gravityScale();
+    f.feetY = frameY(c.feet->position().y);
+    f.floorY = side.upsideDown ? frameY(_ceilingY) : _floorY;
+    f.ceilingY = side.upsideDown ? frameY(_floorY) : _ceilingY;
+    f.pushLeftX = _pushLeftX;
+    if (side.upsideDown) {
+        f.pushLowY = -1e9f;
+        f.pushHighY = frameY(_pushBottomY);
+        f.pushAy = _pushAccel;
+    } else {
+        f.pushLowY = _pushBottomY;
+        f.pushHighY = 1e9f;
+        f.pushAy = -_pushAccel;
+    }
+    if (GameObject* wall = FindWithTag(world, "wall"))
+        if (auto* box = wall->GetComponent<BoxCollider2D>()) {
+            f.wallFront = ColliderBounds::Of(*box).min.x;
+            f.wallSolid = !box->isTrigger();
+        }
+    Play(f, side);
 }
 
 void Bot::LookAtRoom(World& world, float ballMass) {
@@ -116,11 +254,11 @@ void Bot::LookAtRoom(World& world, float ballMass) {
     _ceilingY = 1e9f;
     _pushLeftX = _pushBottomY = 1e9f;
     _pushAccel = 0;
-    if (GameObject* g = world.Find("Ground"))
+    if (GameObject* g = Find(world, "Ground"))
         if (auto* box = g->GetComponent<BoxCollider2D>()) _floorY = ColliderBounds::Of(*box).max.y;
-    if (GameObject* c = world.Find("Ceiling"))
+    if (GameObject* c = Find(world, "Ceiling"))
         if (auto* box = c->GetComponent<BoxCollider2D>()) _ceilingY = ColliderBounds::Of(*box).min.y;
-    if (GameObject* field = world.Find("ForceField")) {
+    if (GameObject* field = Find(world, "ForceField")) {
         auto* box = field->GetComponent<BoxCollider2D>();
         auto* effector = field->GetComponent<AreaEffector2D>();
         if (box && effector && effector->isActiveAndEnabled() && ballMass > 0) {
@@ -133,61 +271,72 @@ void Bot::LookAtRoom(World& world, float ballMass) {
     }
 }
 
-void Bot::Play(const Field& f) {
+void Bot::Play(const Field& f, Side& side) {
     const double gameNow = Time::time();
-    Vector2 playerPos = f.playerBody->position();
-    Vector2 playerVel = f.playerBody->velocity();
-    float feetY = f.feet->position().y;
-    if (!_knowGround || (std::abs(playerVel.y) < 0.01f && feetY < _groundFeetY)) {
-        _groundFeetY = feetY;
-        _knowGround = true;
+    Vector2 playerPos = f.playerPos;
+    Vector2 playerVel = f.playerVel;
+    float feetY = f.feetY;
+    if (!side.knowGround || (std::abs(playerVel.y) < 0.01f && feetY < side.groundFeetY)) {
+        side.groundFeetY = feetY;
+        side.knowGround = true;
     }
-    bool standing = std::abs(playerVel.y) < 0.05f && feetY < _groundFeetY + 0.03f;
-    float playerGravity = -Physics2D::gravity.y * f.playerBody->gravityScale();
+    bool standing = std::abs(playerVel.y) < 0.05f && feetY < side.groundFeetY + 0.03f;
+    float playerGravity = f.playerGravity;
 
     // Learn the take-off speed from what the character does after a jump tap. The speed seen after the
     // first physics step has already lost half a step of gravity.
-    if (_tappedJumpAt >= 0) {
-        _bestRiseSpeed = std::max(_bestRiseSpeed, playerVel.y);
-        if (_now - _tappedJumpAt > 0.25) {
-            if (_bestRiseSpeed > 1) _jumpSpeed = _bestRiseSpeed + playerGravity * Time::fixedDeltaTime / 2;
-            _tappedJumpAt = -1;
+    if (side.tappedJumpAt >= 0) {
+        side.bestRiseSpeed = std::max(side.bestRiseSpeed, playerVel.y);
+        if (_now - side.tappedJumpAt > 0.25) {
+            if (side.bestRiseSpeed > 1)
+                side.jumpSpeed = side.bestRiseSpeed + playerGravity * Time::fixedDeltaTime / 2;
+            side.tappedJumpAt = -1;
         }
     }
 
     // Waiting in the hand: serve as soon as the eye has found the ball.
-    if (!f.ballBody->simulated()) {
+    if (f.ballHeld) {
         if (_serveAt < 0) _serveAt = _now + Delay(0.4, 0.5);
         if (_now >= _serveAt) {
-            TapToPlay();
+            TapToPlay(side);
             ++_stats.serves;
             _serveAt = _now + 2.5; // tap again if the ball is still held by then
+            // Player two throws its serve down, away from itself: it dives after it at once.
+            if (side.upsideDown) side.serveJumpAt = _now + Delay(0.07, 0.1);
         }
         return;
     }
     _serveAt = -1;
-
-    Vector2 bp = f.ballBody->position();
-    Vector2 bv = f.ballBody->velocity();
-    // A hit: the ball turns back towards the wall close to the character.
-    if (_lastBallVx <= 0 && bv.x > 0 && bp.x < playerPos.x + SwingStartAhead) {
-        _lastHitAt = gameNow;
-        _lastHitInAir = !standing;
-        _committed = false; // the next return is a new chance
-    }
-    _lastBallVx = bv.x;
-    if (!_sawFirstHit) {
-        // After the serve the character's own swing sends the ball away; a jump now would spoil it.
-        if (bv.x > 3) _sawFirstHit = true;
+    if (side.serveJumpAt >= 0 && _now >= side.serveJumpAt) {
+        side.serveJumpAt = -1;
+        TapToPlay(side);
+        side.tappedJumpAt = _now;
+        side.bestRiseSpeed = 0;
+        ++_stats.reachJumps;
         return;
     }
-    if (_committed) return;
+
+    Vector2 bp = f.ballPos;
+    Vector2 bv = f.ballVel;
+    // A hit: the ball turns back towards the wall close to the character.
+    if (side.lastBallVx <= 0 && bv.x > 0 && bp.x < playerPos.x + SwingStartAhead) {
+        side.lastHitAt = gameNow;
+        side.lastHitInAir = !standing;
+        side.committed = false; // the next return is a new chance
+    }
+    side.lastBallVx = bv.x;
+    if (!side.sawFirstHit) {
+        // After the serve the character's own swing sends the ball away; a jump now would spoil it.
+        if (bv.x > 3) side.sawFirstHit = true;
+        return;
+    }
+    if (side.committed) return;
 
     // Where the ball will come back to: stepped as the physics does (velocity, then position), off the
-    // floor, the ceiling and a solid wall, pushed down in the force field.
-    float wallFront = f.wall ? ColliderBounds::Of(*f.wall).min.x : 1e9f;
-    bool wallSolid = f.wall && !f.wall->isTrigger();
-    float gravityY = Physics2D::gravity.y * f.ballBody->gravityScale();
+    // floor, the ceiling and a solid wall, pushed in the force field.
+    float wallFront = f.wallFront;
+    bool wallSolid = f.wallSolid;
+    float gravityY = f.ballGravity;
     float step = Time::fixedDeltaTime;
     float r = f.ballRadius;
     float swingX = playerPos.x + SwingStartAhead + r;
@@ -197,15 +346,15 @@ void Bot::Play(const Field& f) {
     Vector2 p = bp, v = bv;
     for (float t = step; step > 0 && t <= PredictHorizon; t += step) {
         float a = gravityY;
-        if (p.y + r > _pushBottomY && p.x + r > _pushLeftX) a -= _pushAccel;
+        if (p.y + r > f.pushLowY && p.y - r < f.pushHighY && p.x + r > f.pushLeftX) a += f.pushAy;
         v.y = std::clamp(v.y + a * step, -MaxBallSpeedY, MaxBallSpeedY);
         p += v * step;
-        if (p.y - r < _floorY) {
-            p.y = 2 * (_floorY + r) - p.y;
+        if (p.y - r < f.floorY) {
+            p.y = 2 * (f.floorY + r) - p.y;
             v.y = std::abs(v.y);
         }
-        if (p.y + r > _ceilingY) {
-            p.y = 2 * (_ceilingY - r) - p.y;
+        if (p.y + r > f.ceilingY) {
+            p.y = 2 * (f.ceilingY - r) - p.y;
             v.y = -std::abs(v.y);
         }
         if (wallSolid && v.x > 0 && p.x + r > wallFront) {
@@ -225,13 +374,13 @@ void Bot::Play(const Field& f) {
     // air must have played out.
     float readyIn = 0;
     if (!standing) {
-        float fall = std::max(feetY - _groundFeetY, 0.0f);
+        float fall = std::max(feetY - side.groundFeetY, 0.0f);
         readyIn =
             (playerVel.y + std::sqrt(playerVel.y * playerVel.y + 2 * playerGravity * fall)) / playerGravity +
             0.03f;
     }
-    if (_lastHitInAir) {
-        float swingEnd = AirSwingSeconds - float(gameNow - _lastHitAt);
+    if (side.lastHitInAir) {
+        float swingEnd = AirSwingSeconds - float(gameNow - side.lastHitAt);
         if (swingEnd > -LandingCheckSeconds) {
             float settled =
                 readyIn <= swingEnd ? swingEnd : std::max(readyIn, swingEnd + LandingCheckSeconds);
@@ -240,13 +389,13 @@ void Bot::Play(const Field& f) {
     }
 
     // How long before the ball arrives the character must leave the ground, if it should jump at all.
-    float peak = _jumpSpeed * _jumpSpeed / (2 * playerGravity);
-    float ballAboveFeet = arriveY - _groundFeetY;
+    float peak = side.jumpSpeed * side.jumpSpeed / (2 * playerGravity);
+    float ballAboveFeet = arriveY - side.groundFeetY;
     std::optional<float> airTime;
     bool smash = false;
     if (ballAboveFeet > GroundSwingTop) {
         // Too high for the ground swing: meet it with the body and bat near the top of a jump.
-        airTime = TimeToHeight(_jumpSpeed, playerGravity,
+        airTime = TimeToHeight(side.jumpSpeed, playerGravity,
                                std::clamp(ballAboveFeet - ReachBelowBall, 0.5f, 0.98f * peak));
     } else {
         // From above: up before the ball comes within the swing, so that the swing is the one in the air,
@@ -255,7 +404,7 @@ void Bot::Play(const Field& f) {
         for (float clearance = SmashClearance; clearance <= SmashMaxClearance + 1e-4f; clearance += 0.05f) {
             float h = ballAboveFeet + clearance + shift;
             if (h < SmashMinFeetHeight || h > 0.98f * peak) continue;
-            auto t = TimeToHeight(_jumpSpeed, playerGravity, h);
+            auto t = TimeToHeight(side.jumpSpeed, playerGravity, h);
             if (!t || arriveIn - *t > (swingIn ? *swingIn : 0) - SwingLead) continue;
             airTime = t;
             smash = true;
@@ -269,15 +418,15 @@ void Bot::Play(const Field& f) {
     float tapIn = leaveIn / scale - InputLatency;                // the bot's own seconds
     if (tapIn > 0.5f / 60) return;                               // not yet: look again next frame
     if (tapIn < -2.0f / 60 || leaveIn + 0.01f < readyIn) return; // too late, or the character is not ready
-    TapToPlay();
-    _committed = true;
-    _tappedJumpAt = _now;
-    _bestRiseSpeed = 0;
+    TapToPlay(side);
+    side.committed = true;
+    side.tappedJumpAt = _now;
+    side.bestRiseSpeed = 0;
     ++(smash ? _stats.smashJumps : _stats.reachJumps);
 }
 
 bool Bot::TryButton(World& world, const char* name) {
-    GameObject* obj = world.Find(name);
+    GameObject* obj = Find(world, name);
     if (!obj) return false;
     std::optional<Vector2> screen;
     if (auto* button = obj->GetComponent<Button>()) {
@@ -310,11 +459,12 @@ bool Bot::TryButton(World& world, const char* name) {
 
 void Bot::PressButtons(World& world) {
     if (_now < _buttonCooldownUntil || _now - _sceneSince < 0.5) return;
-    if (world.Find("PlayAgainButton")) {
-        // After a game: now and then go home, else play again.
+    // After a game, or a match on its winner screen: now and then go home, else play again.
+    for (const char* again : {"PlayAgainButton", "RematchButton"}) {
+        if (!Find(world, again)) continue;
         if (_homeChoiceAt < 0) _homeChoiceAt = ++_gameOversSeen;
-        bool home = _homeChoiceAt % HomeEveryNthGame == 0 && world.Find("HomeButton");
-        if (TryButton(world, home ? "HomeButton" : "PlayAgainButton") && _buttonSeen.empty())
+        bool home = _homeChoiceAt % HomeEveryNthGame == 0 && Find(world, "HomeButton");
+        if (TryButton(world, home ? "HomeButton" : again) && _buttonSeen.empty())
             _homeChoiceAt = -1; // tapped
         return;
     }
@@ -322,9 +472,7 @@ void Bot::PressButtons(World& world) {
     if (TryButton(world, "ConsentYesButton")) return;
     if (OpenLeaderboardNowAndThen(world)) return;
     if (CloseNewAvatarPopUp(world)) return;
-    if (TryButton(world, "PlayButton")) return;
-    // The two-player winner screen: back home, where the single-player game starts.
-    if (world.Find("RematchButton")) TryButton(world, "HomeButton");
+    TryButton(world, "PlayButton");
 }
 
 bool Bot::OpenLeaderboardNowAndThen(World& world) {

@@ -1,11 +1,16 @@
 #pragma once
 #include "engine/math/Vector2.h"
+#include "main/BotInterruptions.h"
 
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
+class BoxCollider2D;
 class GameObject;
+class Rigidbody2D;
+class Transform;
 class World;
 
 // Plays for the player with taps only, as a person would: it looks at the field (where the ball and the
@@ -14,8 +19,9 @@ class World;
 //
 // In a rally it serves, lets the character's own swing return the balls that come back low, and jumps
 // when a ball can be met in the air: from above (a bottom smash) when the ball comes back at a height the
-// feet can pass just over, else to reach a ball too high for the swing from the ground. Between games it
-// taps the buttons a person taps, after a pause to read the screen.
+// feet can pass just over, else to reach a ball too high for the swing from the ground. In a match it
+// plays both players, each with taps on their own half of the screen, the one whose turn it is. Between
+// games it taps the buttons a person taps, after a pause to read the screen.
 class Bot {
   public:
     struct Stats {
@@ -33,27 +39,71 @@ class Bot {
     void BeforeFrame(World& world);
 
     const Stats& stats() const { return _stats; }
+    const BotInterruptions::Stats& interruptions() const { return _interruptions.stats(); }
 
     // Every this many game overs the bot goes home instead of playing again, as people do now and then.
     static constexpr int HomeEveryNthGame = 4;
 
   private:
-    struct Field; // what the bot sees of the rally this frame
+    struct Field; // what the bot sees of the rally this frame, in the hitting character's frame
+    // What a player learns and keeps in mind about their own character and the ball coming to it.
+    struct Side {
+        bool upsideDown = false;  // player two of a match: hung from the ceiling, tapping the upper half
+        bool sawFirstHit = false; // the served ball has been sent towards the wall
+        bool committed = false;   // a jump is on its way for the ball coming back now
+        float groundFeetY = 0;
+        bool knowGround = false;
+        double lastHitAt = -1e9; // game time of the last hit seen
+        bool lastHitInAir = false;
+        float lastBallVx = 0;
+        float jumpSpeed = 12.5f; // the character's take-off speed, learnt from its jumps
+        double tappedJumpAt = -1;
+        float bestRiseSpeed = 0;
+        double serveJumpAt = -1; // a serve that drifts away from its server is met with a jump then
+    };
+    // The characters of the scene, resolved once per scene: player one, and player two in a match.
+    struct Character {
+        GameObject* object = nullptr;
+        Rigidbody2D* body = nullptr;
+        Transform* feet = nullptr; // its lowest point
+    };
 
-    void Play(const Field& f);
+    void Play(const Field& f, Side& side);
+    void PlayRally(World& world, GameObject* ball);
     void LookAtRoom(World& world, float ballMass);
     void PressButtons(World& world);
     bool TryButton(World& world, const char* name);
     bool CloseNewAvatarPopUp(World& world);
-    void TapToPlay();
+    void TapToPlay(const Side& side);
     double Delay(double from, double to);
     // The leaderboard, now and then between games: open it from home, look at each scope, go back.
     bool OpenLeaderboardNowAndThen(World& world);
     bool BrowseLeaderboard(World& world);
 
+    // Looks the scene up: by name or by tag, including objects that are switched off, resolved once and
+    // again only when objects come or go; an object that is off is not seen.
+    GameObject* Find(World& world, const char* name);
+    GameObject* FindWithTag(World& world, const char* tag);
+    const std::vector<GameObject*>& Resolve(World& world, const char* key, bool byTag);
+    void ResolveCharacters(World& world);
+
     std::mt19937 _random;
     Stats _stats;
+    BotInterruptions _interruptions;
     double _now = 0; // unscaled seconds: a person's clock
+
+    // The scene as looked up, and what tells that it changed.
+    struct Sighting {
+        const char* key;
+        bool byTag;
+        std::vector<GameObject*> objects;
+    };
+    std::vector<Sighting> _seen;
+    std::vector<Character> _characters;
+    bool _charactersResolved = false;
+    unsigned long _seenEpoch = ~0ul;
+    size_t _seenObjects = 0;
+    unsigned long _sceneLoads = ~0ul;
 
     // The rally.
     const GameObject* _ball = nullptr; // the ball being played, to notice a new game
@@ -63,16 +113,9 @@ class Bot {
     float _pushBottomY = 1e9f;
     float _pushAccel = 0; // the ball's downward acceleration in it
     double _serveAt = -1;
-    bool _sawFirstHit = false; // the served ball has been sent towards the wall
-    bool _committed = false;   // a jump is on its way for the ball coming back now
-    float _groundFeetY = 0;
-    bool _knowGround = false;
-    double _lastHitAt = -1e9; // game time of the last hit seen
-    bool _lastHitInAir = false;
-    float _lastBallVx = 0;
-    float _jumpSpeed = 12.5f; // the character's take-off speed, learnt from its jumps
-    double _tappedJumpAt = -1;
-    float _bestRiseSpeed = 0;
+    Side _sides[2];
+    int _turn = 0;          // in a match, whose turn it is: 0 player one, 1 player two
+    float _matchLastVx = 0; // the ball's x speed last frame, to see the hits that pass the turn
 
     // Buttons.
     std::string _sceneName;

@@ -173,6 +173,9 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv,
     app.add_option("--leaderboard", o.leaderboardFile,
                    "Leaderboard file, which several players can share (default DIR/leaderboard.sqlite3)")
         ->type_name("FILE");
+    app.add_option("--ads", o.ads, "Ads: house (the game's own, always ready) or none (never any)")
+        ->check(CLI::IsMember({"house", "none"}))
+        ->type_name("house|none");
     app.add_flag("--dump-settings", o.dumpSettings,
                  "Print the stored settings (key, type, value per line, sorted) and exit");
 

@@ -23,4 +23,5 @@ struct Options {
     std::string consent; // "yes", "no" or empty: the consent question's answer for this run
     bool dumpSettings = false;
     std::string leaderboardFile; // empty: leaderboard.sqlite3 in the data directory
+    std::string ads = "house";   // "house": the game's own ads, always ready; "none": never any ad
 };

@@ -1,19 +1,23 @@
 #include "main/RunLoop.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/Application.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/system/Log.h"
 #include "engine/system/StaticReset.h"
 #include "missions/MissionListener.h"
 #include "rally/Ball.h"
 #include "rally/Player.h"
+#include "revive/Reviver.h"
 #include "scoring/BottomSmashChecker.h"
 #include "scoring/Score.h"
+#include "services/AdsShower.h"
 #include "wall/WallExploder.h"
 
 #include <algorithm>
@@ -22,6 +26,8 @@
 #include <thread>
 
 namespace {
+constexpr const char* MatchWinnerScene = "winner2";
+
 // Bumped whenever the game's static events are reset, which drops every listener of the run loop too.
 int g_resetGeneration = 0;
 StaticReset::Entry g_reset([] { ++g_resetGeneration; });
@@ -43,6 +49,8 @@ void RunLoop::StartCounting(RunSummary& summary) {
 
 void RunLoop::StopCounting() {
     if (_counting && _generation == g_resetGeneration) Unsubscribe();
+    if (_sceneHandle) SceneManager::sceneLoaded.Unsubscribe(_sceneHandle);
+    _sceneHandle = 0;
     _counting = nullptr;
 }
 
@@ -63,6 +71,17 @@ void RunLoop::Subscribe() {
         s->points += finalScore;
     });
     _unlockHandle = MissionListener::OnMissionEvent.Subscribe([s](MissionListener*) { ++s->unlocked; });
+    // A match ends on its winner screen, with the points stored.
+    if (_sceneHandle) SceneManager::sceneLoaded.Unsubscribe(_sceneHandle);
+    _sceneHandle = SceneManager::sceneLoaded.Subscribe([s](const std::string& name) {
+        if (name != MatchWinnerScene) return;
+        ++s->matches;
+        s->matchPointsOne += SettingsStore::GetInt(Score::PlayerOneScoreKey);
+        s->matchPointsTwo += SettingsStore::GetInt(Score::PlayerTwoScoreKey);
+    });
+    _reviveHandle = Reviver::OnRevive.Subscribe([s] { ++s->revives; });
+    _rewardedHandle = AdsShower::OnShowedRewardedVideo.Subscribe([s] { ++s->ads; });
+    _interstitialHandle = AdsShower::OnBeforeShowInterstitial.Subscribe([s] { ++s->ads; });
 }
 
 void RunLoop::Unsubscribe() {
@@ -71,11 +90,16 @@ void RunLoop::Unsubscribe() {
     WallExploder::OnExplode.Unsubscribe(_explodeHandle);
     Score::OnGameOver.Unsubscribe(_gameOverHandle);
     MissionListener::OnMissionEvent.Unsubscribe(_unlockHandle);
+    SceneManager::sceneLoaded.Unsubscribe(_sceneHandle);
+    _sceneHandle = 0;
+    Reviver::OnRevive.Unsubscribe(_reviveHandle);
+    AdsShower::OnShowedRewardedVideo.Unsubscribe(_rewardedHandle);
+    AdsShower::OnBeforeShowInterstitial.Unsubscribe(_interstitialHandle);
 }
 
 bool RunLoop::Done(const Options& o, const RunSummary& s) {
     if (o.frames > 0 && s.frames >= o.frames) return true;
-    if (o.games > 0 && s.gamesPlayed >= o.games) return true;
+    if (o.games > 0 && s.gamesPlayed + s.matches >= o.games) return true;
     return false;
 }
 
@@ -133,6 +157,12 @@ int RunLoop::RunWindow(World& world, const Options& o, RunSummary& summary) {
     StartCounting(summary);
     while (!Done(o, summary) && !Application::quitRequested()) {
         if (!window->PollEvents(world)) break;
+        if (window->minimized()) {
+            // As a phone suspends an app in the background: no frames until the window is back.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            last = next = Clock::now();
+            continue;
+        }
         KeepCounting();
         if (beforeFrame) beforeFrame(world, summary);
         world.Frame(dt);

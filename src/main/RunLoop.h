@@ -8,8 +8,8 @@ class World;
 
 // The frame loops of the executable. Both run until Application::Quit, the frame limit (--frames) or
 // the game limit (--games, counted in the summary); then they take the screenshot if one was asked for.
-// While a loop runs it counts the game's events into the summary: hits, bottom smashes, explosions and
-// the single-player games that ended.
+// While a loop runs it counts the game's events into the summary: hits, bottom smashes, explosions, the
+// single-player games that ended and the matches that reached their winner screen; --games counts both.
 class RunLoop {
   public:
     static constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
@@ -51,4 +51,8 @@ class RunLoop {
     int _explodeHandle = 0;
     int _gameOverHandle = 0;
     int _unlockHandle = 0;
+    int _sceneHandle = 0; // on the engine's scene event, which a reset of the game's state keeps
+    int _reviveHandle = 0;
+    int _rewardedHandle = 0;
+    int _interstitialHandle = 0;
 };

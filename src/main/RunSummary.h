@@ -12,8 +12,15 @@ struct RunSummary {
     long points = 0; // the sum of the games' final scores
     long frames = 0;
     double simulatedSeconds = 0;
+    int matches = 0; // two-player matches played to their winner screen
+    // The final points of those matches, summed per player: "match_points=one-two".
+    long matchPointsOne = 0;
+    long matchPointsTwo = 0;
+    int revives = 0;  // revives by the extra life or a video
+    int ads = 0;      // rewarded videos watched to the end and interstitials shown
     int unlocked = 0; // avatars unlocked during the run
 
-    // "summary: games=0 hits=0 smashes=0 explosions=0 best=0 points=0 frames=60 seconds=1.000 unlocked=0"
+    // "summary: games=0 hits=0 smashes=0 explosions=0 best=0 points=0 frames=60 seconds=1.000 matches=0
+    // match_points=0-0 revives=0 ads=0 unlocked=0"
     std::string Format() const;
 };

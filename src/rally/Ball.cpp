@@ -13,6 +13,8 @@
 #include "rally/BallTopSpeed.h"
 #include "rally/Player.h"
 #include "revive/PowerUps.h"
+#include "revive/ReviveCountdown.h"
+#include "revive/Reviver.h"
 #include "scoring/BottomSmashCombo.h"
 #include "wall/WallExploder.h"
 
@@ -28,7 +30,6 @@ StaticReset::Entry g_reset([] {
     Ball::OnBallStart.Clear();
     Ball::OnBallAfterStart.Clear();
     Ball::OnSingularityTrail.Clear();
-    Ball::ReviverSeam = nullptr;
 });
 
 GameObject* At(const std::vector<GameObject*>& list, int i) {
@@ -50,6 +51,8 @@ void Ball::OnEnable() {
     _subs.Add(Player::OnPlayerServing, [this](bool p1, GameObject* p) { PlayerServingHandler(p1, p); });
     _subs.Add(BottomSmashCombo::OnBottomSmashCombo, [this](int combo) { TriggerRedTrail(combo); });
     _subs.Add(WallExploder::OnPrepareToExplode, [this] { ShowSingularityTrailIfSuperBall(); });
+    _subs.Add(Reviver::OnGiveUp, [this] { BallMiss(); });
+    _subs.Add(ReviveCountdown::OnReviveCountdownFinished, [this] { BallRevive(); });
 }
 
 void Ball::OnDisable() { _subs.Clear(); }
@@ -139,9 +142,9 @@ void Ball::OnCollisionEnter2D(const Collision2D& collision) {
 
 void Ball::OnTriggerEnter2D(Collider2D* other) {
     if (!other || !other->CompareTag("miss_zone")) return;
-    if (Player::IsSinglePlayer && ReviverSeam) {
+    if (Player::IsSinglePlayer && Reviver) {
         Invoke("Freeze", 0.5f);
-        ReviverSeam(*this);
+        Reviver->CheckRevive();
     } else {
         BallMiss();
     }
@@ -234,6 +237,7 @@ void Ball::RemapReferences(const CloneMap& map) {
     map.Remap(SingularityTrail);
     map.Remap(BallCollider);
     map.Remap(Hand);
+    map.Remap(Reviver);
     map.Remap(_rigidbody);
     map.Remap(_topSpeed);
 }

@@ -3,7 +3,6 @@
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 
-#include <functional>
 #include <vector>
 
 class Animator;
@@ -11,6 +10,7 @@ class AudioSource;
 class BallTopSpeed;
 class Collider2D;
 class Player;
+class Reviver;
 class Rigidbody2D;
 class SpriteRenderer;
 
@@ -39,6 +39,7 @@ class Ball : public Behaviour {
     GameObject* SingularityTrail = nullptr;
     Collider2D* BallCollider = nullptr;
     GameObject* Hand = nullptr;
+    ::Reviver* Reviver = nullptr; // the revive controller; none in scenes without revive
     bool IsSticky = false;
     // Debug settings.
     bool DisableTrails = false;
@@ -54,11 +55,6 @@ class Ball : public Behaviour {
     static inline BallStartHandler OnBallStart;               // first frame, with the ball's sprite renderer
     static inline BallAfterStartHandler OnBallAfterStart;     // first frame, after OnBallStart
     static inline SingularityTrailHandler OnSingularityTrail; // the singularity trail was switched on
-
-    // Seam for the revive controller, which is not in the game yet: when set, it stands for the scene's
-    // Reviver and is called where a single-player miss asks it to check for a revive (the ball then freezes
-    // after 0.5 s and later gets BallMiss or BallRevive). Unset, a ball entering the miss zone is missed.
-    static inline std::function<void(Ball&)> ReviverSeam;
 
     void CollideWithBat(Player* player);
     void HitBat(Player* player);

@@ -1,8 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
-#include <functional>
-
 class AudioSource;
 
 // At the miss zone: boos a miss, unless the game beat a record or the player holds an extra life.
@@ -10,10 +8,6 @@ class BooHandler : public Behaviour {
     SMASHWALL_COMPONENT(BooHandler)
   public:
     AudioSource* Boo = nullptr;
-
-    // Seam for the extra life, which is not in the game yet: whether the player holds one.
-    // Unset means no extra life.
-    static inline std::function<bool()> HasExtraLifeSeam;
 
     void NewHighScoreHandler();
     bool playBoo() const { return _playBoo; }

@@ -1,5 +1,7 @@
 #include "rally/InputHandler.h"
 
+#include "app/PauseButton.h"
+#include "app/ResumeButton.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -14,6 +16,13 @@ StaticReset::Entry g_reset([] { InputHandler::DidTouchStart.Clear(); });
 
 void InputHandler::IngoreInput() { ReadPresses = false; }
 void InputHandler::ReadInput() { ReadPresses = true; }
+
+void InputHandler::OnEnable() {
+    _subs.Add(PauseButton::OnPauseClick, [this] { IngoreInput(); });
+    _subs.Add(ResumeButton::OnResumeClick, [this] { ReadInput(); });
+}
+
+void InputHandler::OnDisable() { _subs.Clear(); }
 
 void InputHandler::Update() {
     if (!ReadPresses) return;

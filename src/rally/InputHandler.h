@@ -26,6 +26,8 @@ class InputHandler : public Behaviour {
     void IngoreInput();
     void ReadInput();
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void RemapReferences(const CloneMap& map) override;
 };

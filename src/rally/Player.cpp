@@ -114,7 +114,7 @@ void Player::Jump() {
         SetBallCollisionActive(true);
         _didJump = true;
     }
-    Log::Message(name() + " Jump()");
+    Log::Message(name(), "Jump()");
     if (_rigidbody) _rigidbody->AddForce({0, float(JumpForce)}, ForceMode2D::Force);
     if (JumpSound) JumpSound->Play();
     OnPlayerJump.Raise();
@@ -126,7 +126,7 @@ void Player::Jump() {
 
 void Player::Serve() {
     if (!_isTurn) return;
-    Log::Message(name() + " Serve()");
+    Log::Message(name(), "Serve()");
     _shouldServe = false;
     if (ServeSound) ServeSound->Play();
     if (Ball) {
@@ -144,13 +144,13 @@ void Player::Serve() {
 
 void Player::BallNear() {
     if (!_isTurn) return;
-    Log::Message(name(), " BallNear()");
+    Log::Message(name(), "BallNear()");
     if (_animator) _animator->SetTrigger(Trigger::BallNear);
 }
 
 void Player::Whack() {
     if (!_isTurn) return;
-    Log::Message(name() + " Whack()");
+    Log::Message(name(), "Whack()");
     if (_animator) {
         _animator->SetTrigger(Trigger::Whack);
         _animator->SetTrigger(Trigger::WhackBody);

@@ -94,10 +94,23 @@ Text* MakeText(const std::string& name, GameObject* parent, Vector2 position, Ve
     return t;
 }
 
+// Half the distance between the two copies of a text written for both sides.
+constexpr float BothSidesHalfGap = 95;
+
+// A text, or for both sides a holder of two: upright below, upside down above.
+GameObject* MakeLine(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                     const std::string& text, int fontSize, Color color, bool bothSides) {
+    if (!bothSides) return MakeText(name, parent, position, size, text, fontSize, color)->gameObject();
+    GameObject* holder = UiFactory::CreateRect(name, parent, position, {size.x, 2 * size.y})->gameObject();
+    MakeText(name + "_Up", holder, {0, -BothSidesHalfGap}, size, text, fontSize, color);
+    Text* down = MakeText(name + "_Down", holder, {0, BothSidesHalfGap}, size, text, fontSize, color);
+    down->transform().SetLocalEulerAngles({0, 0, 180});
+    return holder;
+}
+
 GameObject* MakePraise(const std::string& name, GameObject* parent, const std::string& text, Color color,
-                       const std::shared_ptr<AnimatorController>& controller) {
-    Text* t = MakeText(name, parent, {0, 0}, {1000, 180}, text, 96, color);
-    GameObject* o = t->gameObject();
+                       const std::shared_ptr<AnimatorController>& controller, bool bothSides) {
+    GameObject* o = MakeLine(name, parent, {0, 0}, {1000, 180}, text, 96, color, bothSides);
     o->transform.SetLocalScale({0, 0, 1});
     o->AddComponent<Animator>(controller);
     o->AddComponent<DisableSuperlativeText>();
@@ -107,15 +120,54 @@ GameObject* MakePraise(const std::string& name, GameObject* parent, const std::s
 
 } // namespace
 
+void AddSmashCheck(GameObject* object, BonusTextParts& parts, Transform* playerBottom, bool fireForTest) {
+    parts.smashChecker = object->AddComponent<BottomSmashChecker>();
+    parts.smashChecker->PlayerBottom = playerBottom;
+    parts.smashChecker->FireForTest = fireForTest;
+    parts.combo = object->AddComponent<BottomSmashCombo>();
+}
+
+void BuildPraise(GameObject* canvas, BonusTextParts& parts, float y, bool bothSides) {
+    RectTransform* praiseRoot = UiFactory::CreateRect("Superlatives", canvas, {0, y}, {1000, 200});
+    GameObject* praiseObject = praiseRoot->gameObject();
+    auto praiseController = PraiseController();
+    parts.superlatives = praiseObject->AddComponent<SuperlativeShower>();
+    const struct {
+        const char* name;
+        const char* text;
+        uint32_t color;
+    } words[] = {{"Awesome", "AWESOME!", 0xFFD23A},          {"Smashing", "SMASHING!", 0x7CFF6B},
+                 {"WallBreaker", "WALL BREAKER!", 0xFF8A3A}, {"Unstoppable", "UNSTOPPABLE!", 0x6BD8FF},
+                 {"Incredible", "INCREDIBLE!", 0xFF6BD5},    {"Boom", "KA-BOOM!", 0xFFFFFF}};
+    for (const auto& w : words)
+        parts.superlatives->Texts.push_back(MakePraise(std::string("Praise_") + w.name, praiseObject, w.text,
+                                                       Color::Rgb(w.color), praiseController, bothSides));
+    parts.bossText = MakePraise("BossAlert", praiseObject, "HERE COMES THE BOSS!", Color::Rgb(0xFF4A3A),
+                                praiseController, bothSides);
+    parts.superlatives->BossText = parts.bossText;
+}
+
+void BuildTopWhackPrompt(GameObject* canvas, BonusTextParts& parts, float y, bool bothSides) {
+    // First child the smash prompt, second the super-ball one.
+    RectTransform* promptRoot = UiFactory::CreateRect("TopWhackNow", canvas, {0, y}, {1000, 140});
+    GameObject* promptObject = promptRoot->gameObject();
+    auto pulse = PulseController();
+    GameObject* topWhack = MakeLine("TopWhackText", promptObject, {0, 0}, {1000, 140}, "SMASH IT FROM ABOVE!",
+                                    64, Color::Rgb(0xFF9A2E), bothSides);
+    topWhack->AddComponent<Animator>(pulse);
+    topWhack->SetActive(false);
+    GameObject* singularity = MakeLine("SingularityBallText", promptObject, {0, 0}, {1000, 140},
+                                       "SUPER BALL! IT GOES THROUGH!", 56, Color::Rgb(0x8FE8FF), bothSides);
+    singularity->AddComponent<Animator>(pulse);
+    singularity->SetActive(false);
+    parts.topWhackNow = promptObject->AddComponent<TopWhackNow>();
+}
+
 BonusTextParts BuildBonusTexts(const BonusTextRefs& refs) {
     World& world = *World::Current();
     BonusTextParts parts;
 
-    GameObject* smash = world.CreateObject("BottomSmash");
-    parts.smashChecker = smash->AddComponent<BottomSmashChecker>();
-    parts.smashChecker->PlayerBottom = refs.playerBottom;
-    parts.smashChecker->FireForTest = refs.fireForTest;
-    parts.combo = smash->AddComponent<BottomSmashCombo>();
+    AddSmashCheck(world.CreateObject("BottomSmash"), parts, refs.playerBottom, refs.fireForTest);
 
     GameObject* canvas = refs.canvas;
     if (!canvas)
@@ -131,37 +183,8 @@ BonusTextParts BuildBonusTexts(const BonusTextRefs& refs) {
     parts.bonus = bonusObject->AddComponent<ScoreBonus>();
 
     // Praise after an explosion, and the boss alert in its place when a boss comes next.
-    RectTransform* praiseRoot = UiFactory::CreateRect("Superlatives", canvas, {0, 150}, {1000, 200});
-    GameObject* praiseObject = praiseRoot->gameObject();
-    auto praiseController = PraiseController();
-    parts.superlatives = praiseObject->AddComponent<SuperlativeShower>();
-    const struct {
-        const char* name;
-        const char* text;
-        uint32_t color;
-    } words[] = {{"Awesome", "AWESOME!", 0xFFD23A},          {"Smashing", "SMASHING!", 0x7CFF6B},
-                 {"WallBreaker", "WALL BREAKER!", 0xFF8A3A}, {"Unstoppable", "UNSTOPPABLE!", 0x6BD8FF},
-                 {"Incredible", "INCREDIBLE!", 0xFF6BD5},    {"Boom", "KA-BOOM!", 0xFFFFFF}};
-    for (const auto& w : words)
-        parts.superlatives->Texts.push_back(MakePraise(std::string("Praise_") + w.name, praiseObject, w.text,
-                                                       Color::Rgb(w.color), praiseController));
-    parts.bossText =
-        MakePraise("BossAlert", praiseObject, "HERE COMES THE BOSS!", Color::Rgb(0xFF4A3A), praiseController);
-    parts.superlatives->BossText = parts.bossText;
-
-    // The prompt while the wall is explodable: first child the smash prompt, second the super-ball one.
-    RectTransform* promptRoot = UiFactory::CreateRect("TopWhackNow", canvas, {0, -300}, {1000, 140});
-    GameObject* promptObject = promptRoot->gameObject();
-    auto pulse = PulseController();
-    Text* topWhack = MakeText("TopWhackText", promptObject, {0, 0}, {1000, 140}, "SMASH IT FROM ABOVE!", 64,
-                              Color::Rgb(0xFF9A2E));
-    topWhack->gameObject()->AddComponent<Animator>(pulse);
-    topWhack->gameObject()->SetActive(false);
-    Text* singularity = MakeText("SingularityBallText", promptObject, {0, 0}, {1000, 140},
-                                 "SUPER BALL! IT GOES THROUGH!", 56, Color::Rgb(0x8FE8FF));
-    singularity->gameObject()->AddComponent<Animator>(pulse);
-    singularity->gameObject()->SetActive(false);
-    parts.topWhackNow = promptObject->AddComponent<TopWhackNow>();
+    BuildPraise(canvas, parts, 150, false);
+    BuildTopWhackPrompt(canvas, parts, -300, false);
 
     // The doubled-points badge, top right; off until the scene's power-up turns out to be ScoreX2.
     Image* badge =

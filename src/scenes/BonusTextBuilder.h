@@ -33,3 +33,12 @@ struct BonusTextParts {
 
 // Builds them into the current world (call inside a scene build).
 BonusTextParts BuildBonusTexts(const BonusTextRefs& refs = {});
+
+// The pieces, for scenes that take only some of them (the match). `bothSides`: each text is written twice,
+// upright for the player at the bottom of the device and upside down for the player at the top.
+// The bottom-smash check and the combo counter, added to `object`.
+void AddSmashCheck(GameObject* object, BonusTextParts& parts, Transform* playerBottom, bool fireForTest);
+// The words of praise and the boss alert, at height `y` of the canvas.
+void BuildPraise(GameObject* canvas, BonusTextParts& parts, float y, bool bothSides);
+// The prompt while the wall is explodable, at height `y`.
+void BuildTopWhackPrompt(GameObject* canvas, BonusTextParts& parts, float y, bool bothSides);

@@ -1,5 +1,6 @@
 #include "scenes/GamePellScene.h"
 
+#include "app/ResetTimeScale.h"
 #include "app/SceneLoader.h"
 #include "camera/CameraZoomV2.h"
 #include "engine/animation/AnimationClip.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -28,12 +30,16 @@
 #include "rally/ServeText.h"
 #include "rally/ServeToolTip.h"
 #include "revive/PowerUps.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/BackgroundBuilder.h"
 #include "scenes/BallTemplate.h"
 #include "scenes/BonusTextBuilder.h"
 #include "scenes/FieldBuilder.h"
+#include "scenes/MatchSmashBuilder.h"
 #include "scenes/MissionsBuilder.h"
+#include "scenes/PauseMenuBuilder.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/ReviveBuilder.h"
 #include "scenes/SceneFlowBuilder.h"
 #include "scenes/ScoreHudBuilder.h"
 #include "scenes/TwoPlayersScene.h"
@@ -60,11 +66,13 @@ struct Framing {
     float sizeAfterWallHit; // the close view widens to this + 1.5 after a wall hit
 };
 
-constexpr Framing SinglePlayerFraming{6.2f, -3.9f, -0.6f, 23.5f, 5.0f, 8.0f, 6.0f};
+constexpr Framing SinglePlayerFraming{6.2f, -3.9f, -0.6f, 28.0f, 8.0f, 4.0f, 6.0f};
 // A match keeps the field's middle at the middle of the screen, where the taps of the two players part,
 // so each player stays on their own half of the device at every zoom.
 constexpr float FieldMiddleY = (L::GroundTop + L::CeilingBottom) / 2;
-constexpr Framing TwoPlayersFraming{6.2f, -4.4f, FieldMiddleY, 23.5f, 5.0f, FieldMiddleY, 6.0f};
+constexpr Framing TwoPlayersFraming{6.2f, -4.4f, FieldMiddleY, 28.0f, 8.0f, FieldMiddleY, 6.0f};
+
+constexpr float GameFixedDeltaTime = 0.02f;
 
 // Player two hangs from the ceiling as player one stands on the ground.
 constexpr float PlayerTwoY = L::CeilingBottom - L::PlayerHalfHeight;
@@ -190,6 +198,11 @@ void BuildCameraZoom(GameObject* camObj, GameObject* ballObj, const Framing& fra
 void BuildGameScene(World& world, const GameSceneOptions& options) {
     const bool two = options.twoPlayers;
     const Framing& framing = two ? TwoPlayersFraming : SinglePlayerFraming;
+    // A game never starts slowed, whatever the last scene left behind (a game can end in a slow motion
+    // that its character's landing would have ended): the time scale goes back to 1 on the first frame,
+    // and the physics step now, before the wall's exploder takes it as the normal step.
+    Time::fixedDeltaTime = GameFixedDeltaTime;
+    world.CreateObject("Setup")->AddComponent<ResetTimeScale>();
 
     GameObject* camObj = world.CreateObject("Main Camera");
     camObj->tag = "MainCamera";
@@ -234,10 +247,11 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
     wallRefs.timeInMin = 2.0f;
     BuildWall(wallRefs);
 
-    world.CreateObject("InputHandler")->AddComponent<InputHandler>();
+    InputHandler* input = world.CreateObject("InputHandler")->AddComponent<InputHandler>();
     if (!two) world.CreateObject("PowerUps")->AddComponent<PowerUps>();
     SceneFlowParts flow = BuildSceneFlow(world);
     player->SceneLoader = flow.sceneLoader;
+    BuildPauseMenu(world, {.input = input, .sceneLoader = flow.sceneLoader});
 
     if (two) {
         // A match keeps only the points: no records, game count, total score, bonuses or game-over panel.
@@ -252,6 +266,7 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
         refs.scoreText = score->ScoreText;
         refs.winScore = options.winScore;
         BuildTwoPlayersParts(world, refs);
+        BuildMatchSmash(player, playerTwo);
         BuildTwoPlayerServeHints(world);
     } else {
         ScoreHudRefs hudRefs;
@@ -268,6 +283,8 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
         BuildLevelBackgrounds(world, field.background);
         world.CreateObject("Analytics")->AddComponent<AnalyticsGameOver>();
         BuildMissions(world, {.canvas = hud.canvas, .servingHand = field.hand, .player = player});
+        BuildRevive(world, {.ball = ball, .input = input});
+        BuildGameAds(world);
     }
 
     BuildCameraZoom(camObj, ballObj, framing);

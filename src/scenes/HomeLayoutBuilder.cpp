@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "rally/InputHandler.h"
 #include "revive/PowerUpBall3D.h"
 #include "revive/PowerUpCountdown.h"
 #include "revive/PowerUpTextSelector.h"
@@ -254,7 +255,7 @@ void BuildPowerUpDisplay(World& world, const HomeLayout& layout, Camera* camera,
     }
 }
 
-GameObject* BuildSettingsPanel(World& world, const HomeLayout& layout) {
+SettingsPanel BuildSettingsPanel(World& world, const HomeLayout& layout, InputHandler* menuInput) {
     Canvas* canvas = UiFactory::CreateCanvas(world, "SettingsCanvas", {1080, 1920}, 1, 40);
     GameObject* root = canvas->gameObject();
     GameObject* panel = UiFactory::CreateRect("SettingsPanel", root, {0, 0}, {1080, 1920})->gameObject();
@@ -286,17 +287,26 @@ GameObject* BuildSettingsPanel(World& world, const HomeLayout& layout) {
     consentSwitch->_animator = sw->AddComponent<Animator>(SwitchController());
     consent->onClick.Subscribe([consentSwitch] { consentSwitch->Tap(); });
 
+    UiFactory::CreateText("SoundLabel", card, {-120, -70}, {520, 120}, "Sound", 44, Color::Rgb(0x0f172a));
+    GameObject* soundSlot = UiFactory::CreateRect("SoundSlot", card, {270, -70}, {130, 130})->gameObject();
+
     Vector2 closeSize{420, 130};
     Button* close = UiFactory::CreateButton("SettingsCloseButton", card, {0, -250}, closeSize,
                                             RoundedCard(closeSize, "button"), Color::Rgb(0x6366f1), "CLOSE",
                                             56, Color::white());
-    close->onClick.Subscribe([panel] { panel->SetActive(false); });
+    close->onClick.Subscribe([panel, menuInput] {
+        panel->SetActive(false);
+        if (menuInput) menuInput->ReadInput();
+    });
     panel->SetActive(false);
 
     // The gear wheel in the menu's top corner opens it.
     Vector2 gearSize{130, 130};
     Button* gear = UiFactory::CreateButton("SettingsButton", layout.content, {455, 885}, gearSize,
                                            GearWheel(), Color::Rgb(0xe2e8f0, 0.9f));
-    gear->onClick.Subscribe([panel] { panel->SetActive(true); });
-    return panel;
+    gear->onClick.Subscribe([panel, menuInput] {
+        panel->SetActive(true);
+        if (menuInput) menuInput->IngoreInput();
+    });
+    return {panel, soundSlot};
 }

@@ -28,5 +28,11 @@ HomeLayout BuildHomeLayout(World& world, Canvas* menuCanvas);
 // active one shows.
 void BuildPowerUpDisplay(World& world, const HomeLayout& layout, Camera* camera, SceneLoader* loader);
 
-// A gear-wheel button that opens a panel with the consent switch (and room for the sound toggle).
-GameObject* BuildSettingsPanel(World& world, const HomeLayout& layout);
+struct SettingsPanel {
+    GameObject* panel = nullptr;     // hidden until the gear wheel is tapped
+    GameObject* soundSlot = nullptr; // where the sound switch goes
+};
+
+// A gear-wheel button that opens a panel with the consent switch and a slot for the sound switch.
+// While it is open the menu's world buttons under it take no touches.
+SettingsPanel BuildSettingsPanel(World& world, const HomeLayout& layout, InputHandler* menuInput);

@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +20,7 @@
 #include "scoring/GameCounter.h"
 #include "scoring/GameOver.h"
 #include "scoring/GameOverBestScore.h"
+#include "scoring/GameOverCaptions.h"
 #include "scoring/GameOverMusic.h"
 #include "scoring/GameOverParent.h"
 #include "scoring/GameOverText.h"
@@ -139,10 +141,14 @@ GameOverPanelParts BuildGameOverPanel(GameObject* canvas, SceneLoader* sceneLoad
     cardObj->SetActive(false);
     parts.parent->GameOver = cardObj;
 
-    // The captions listen from the start of the game and fill in at game over.
+    // The captions listen from the start of the game and fill in at game over; they show with the card.
     RectTransform* captions = UiFactory::CreateRect("GameOverCaptions", rootObj, {0, 0}, {1080, 1920});
     captions->Stretch();
     GameObject* captionsObj = captions->gameObject();
+    auto* captionsGroup = captionsObj->AddComponent<CanvasGroup>();
+    captionsGroup->alpha = 0;
+    captionsGroup->blocksRaycasts = false;
+    cardObj->AddComponent<GameOverCaptions>()->Captions = captionsGroup;
     Text* caption =
         UiFactory::CreateText("GameOverText", captionsObj, {0, 190}, {900, 150}, "GAME OVER", 110, Ink);
     caption->fontStyle = FontStyle::Bold;

@@ -25,6 +25,7 @@
 #include "revive/PowerUps.h"
 #include "scenes/AvatarFigure.h"
 #include "scenes/HomeLayoutBuilder.h"
+#include "scenes/HomeScreenExtrasBuilder.h"
 #include "scenes/LeaderboardScene.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuSounds.h"
@@ -213,6 +214,7 @@ void BuildSplashScene(World& world) {
 
     SceneFlowParts flow = BuildSceneFlow(world);
     InputHandler* input = BuildMenuInput(world);
+    BuildHomeScreenExtras(world, BuildSettingsPanel(world, layout, input).soundSlot, flow.sceneLoader);
 
     struct StartLook {
         const char* name;
@@ -248,6 +250,5 @@ void BuildSplashScene(World& world) {
     tapHint->gameObject()->AddComponent<ShowOnFirstTime>();
 
     BuildPowerUpDisplay(world, layout, camera, flow.sceneLoader);
-    BuildSettingsPanel(world, layout);
     BuildUnlockAnnouncement(world, canvas);
 }

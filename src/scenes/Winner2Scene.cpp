@@ -17,6 +17,7 @@
 #include "engine/ui/UiFactory.h"
 #include "match/TwoPlayerWinner.h"
 #include "scenes/MenuArt.h"
+#include "scenes/PauseMenuBuilder.h"
 #include "scenes/SceneFlowBuilder.h"
 #include "scoring/Score.h"
 
@@ -72,6 +73,7 @@ void BuildWinner2Scene(World& world) {
                        std::to_string(two) + " - " + std::to_string(one));
 
     SceneFlowParts flow = BuildSceneFlow(world);
+    BuildScreenBackKey(world, flow.sceneLoader);
     InputHandler* input = BuildMenuInput(world);
 
     WorldButton rematch = BuildWorldButton(world, c, "RematchButton", {-2.45f, 0}, {4.3f, 1.5f},

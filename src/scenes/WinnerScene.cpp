@@ -26,6 +26,7 @@
 #include "scenes/AvatarFigure.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuSounds.h"
+#include "scenes/PauseMenuBuilder.h"
 #include "scenes/SceneFlowBuilder.h"
 
 #include <memory>
@@ -128,6 +129,7 @@ void BuildWinnerScene(World& world) {
     world.CreateObject("WinScreenInjector")->AddComponent<WinScreenInjector>();
 
     SceneFlowParts flow = BuildSceneFlow(world);
+    BuildScreenBackKey(world, flow.sceneLoader);
     InputHandler* input = BuildMenuInput(world);
 
     WorldButton again = BuildWorldButton(world, canvas, "PlayAgainButton", {-2.45f, -7.6f}, {4.3f, 1.5f},

@@ -19,6 +19,13 @@ float BallCentreY(Transform* ball) {
     if (auto* body = ball->gameObject()->GetComponent<Rigidbody2D>()) return body->position().y;
     return ball->position().y;
 }
+
+// Below the feet in the character's own frame: a character hung upside down (player two of a match)
+// smashes from above with the ball higher than its feet.
+bool BelowFeet(const Transform& feet, Transform* ball) {
+    float below = feet.position().y - BallCentreY(ball);
+    return feet.lossyScale().y < 0 ? below < 0 : below > 0;
+}
 } // namespace
 
 void BottomSmashChecker::OnEnable() {
@@ -29,8 +36,7 @@ void BottomSmashChecker::OnEnable() {
 void BottomSmashChecker::OnDisable() { _subs.Clear(); }
 
 void BottomSmashChecker::CheckPosition(Transform* ball) {
-    bool bottomSmash =
-        FireForTest || (PlayerBottom && ball && PlayerBottom->position().y > BallCentreY(ball));
+    bool bottomSmash = FireForTest || (PlayerBottom && ball && BelowFeet(*PlayerBottom, ball));
     if (bottomSmash) {
         Log::Message("OnBottomSmash");
         OnBottomSmash.Raise();

@@ -12,9 +12,10 @@
 #include "rally/Ball.h"
 #include "rally/Player.h"
 #include "rally/SlowMoCollider.h"
+#include "revive/ExtraLifeAnimation.h"
+#include "revive/ReviveCountdown.h"
 #include "scoring/DefeatedBossesSeam.h"
 #include "scoring/DisableSuperlativeText.h"
-#include "scoring/ReviveSeam.h"
 #include "scoring/ScoreBonus.h"
 #include "scoring/TextHider.h"
 #include "wall/WallExploder.h"
@@ -105,7 +106,8 @@ void Score::OnEnable() {
     _subs.Add(TextHider::OnHideTexts, [this] { HideAndBlockShow(); });
     _subs.Add(WallExploder::OnCanExplode, [this] { HideAndBlockShow(); });
     _subs.Add(DisableSuperlativeText::OnDisableSuperlative, [this] { ShowAndUnblockShow(); });
-    ReviveSeam::ListenToReviveEnd(_subs, [this] { ShowAndUnblockShow(); });
+    _subs.Add(ReviveCountdown::OnReviveCountdownDeactivated, [this] { ShowAndUnblockShow(); });
+    _subs.Add(ExtraLifeAnimation::OnExtraLifeAnimationFinished, [this] { ShowAndUnblockShow(); });
 }
 
 void Score::OnDisable() { _subs.Clear(); }

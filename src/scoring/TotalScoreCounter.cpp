@@ -1,10 +1,10 @@
 #include "scoring/TotalScoreCounter.h"
 
+#include "app/PauseButton.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/system/StaticReset.h"
 #include "game/SaturatingInt.h"
 #include "missions/MissionEvents.h"
-#include "scoring/PauseButtonSeam.h"
 #include "scoring/Score.h"
 
 namespace {
@@ -17,7 +17,7 @@ void TotalScoreCounter::OnEnable() {
     _subs.Add(Score::OnScoreUpdate, [this](int score) { IncrementTotalScore(score); });
     _subs.Add(Score::OnGameOver, [this](int, bool) { PersistTotalScore(); });
     _subs.Add(MissionEvents::OnMissionEvent, [this](MissionListener*) { PersistTotalScore(); });
-    PauseButtonSeam::ListenToPauseClick(_subs, [this] { PersistTotalScore(); });
+    _subs.Add(PauseButton::OnPauseClick, [this] { PersistTotalScore(); });
 }
 
 void TotalScoreCounter::OnDisable() { _subs.Clear(); }

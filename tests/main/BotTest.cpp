@@ -3,6 +3,7 @@
 #include "main/RunExecutable.h"
 #include "main/RunLoop.h"
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Application.h"
@@ -142,6 +143,73 @@ TEST_F(BotTest, GamesTwoEndsTheRunAfterTheSecondGameOverThroughTheHomeScreen) {
     EXPECT_GE(bot.stats().buttonTaps, 2);
 }
 
+TEST_F(BotTest, PlaysBothPlayersOfAMatchToTheWinnerScreenAndARematch) {
+    ASSERT_TRUE(world->LoadSceneNow("2players"));
+    Options options;
+    options.headless = true;
+    options.bot = true;
+    options.games = 2;             // matches, in a match
+    options.frames = 60 * 60 * 30; // a safety net: half an hour of play
+    RunLoop loop;
+    Bot bot(3);
+    std::vector<std::string> loads;
+    EventSubscriptions subs;
+    subs.Add(SceneManager::sceneLoaded, [&](std::string name) { loads.push_back(name); });
+    loop.beforeFrame = [&](World& w, RunSummary&) { bot.BeforeFrame(w); };
+    RunSummary summary;
+    testing::internal::CaptureStdout();
+    int code = loop.RunHeadless(*world, options, summary);
+    std::string out = testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(summary.matches, 2);
+    EXPECT_EQ(summary.gamesPlayed, 0);
+    EXPECT_LT(summary.frames, options.frames);
+    EXPECT_GT(summary.explosions, 0);
+    // Each match is won at 5 points: the winners' points and the losers' are summed.
+    EXPECT_GE(std::max(summary.matchPointsOne, summary.matchPointsTwo), 5);
+    EXPECT_GE(summary.matchPointsOne + summary.matchPointsTwo, 10);
+    EXPECT_NE(out.find(" matches=2 match_points="), std::string::npos) << out;
+    // Both players played through their own half of the screen, and the match went on by a rematch.
+    EXPECT_TRUE(log.Contains("PlayerServe()"));
+    EXPECT_TRUE(log.Contains("PlayerTwoServe()"));
+    EXPECT_TRUE(log.Contains("PlayerJump()"));
+    EXPECT_TRUE(log.Contains("PlayerTwoJump()"));
+    EXPECT_EQ(std::count(loads.begin(), loads.end(), "winner2"), 2);
+    EXPECT_EQ(bot.stats().lastButton, "RematchButton");
+    EXPECT_EQ(world->activeSceneName(), "winner2") << "the run stops on the second winner screen";
+}
+
+TEST_F(BotTest, NoticesABallThatAppearsAfterItHasLookedAtTheScene) {
+    ASSERT_TRUE(world->LoadSceneNow("game_pell"));
+    Bot bot(2);
+    PlayFor(bot, 3);
+    ASSERT_EQ(bot.stats().serves, 1);
+    // A fresh ball, held for its serve, takes the place of the one in play.
+    GameObject* first = world->FindWithTag("ball");
+    GameObject* second = world->Instantiate(world->FindTemplate("Ball"));
+    ASSERT_NE(second, nullptr);
+    first->SetActive(false);
+    PlayFor(bot, 1);
+    EXPECT_EQ(bot.stats().serves, 2) << "it saw the new ball waiting to be served";
+}
+
+TEST(RunLoopDone, GamesCountSingleGamesAndMatchesTogether) {
+    struct Case {
+        int games, matches, limit;
+        bool done;
+    };
+    for (Case c : {Case{1, 0, 2, false}, Case{1, 1, 2, true}, Case{0, 2, 2, true}, Case{0, 1, 2, false},
+                   Case{5, 5, 0, false}}) {
+        Options o;
+        o.games = c.limit;
+        RunSummary s;
+        s.gamesPlayed = c.games;
+        s.matches = c.matches;
+        EXPECT_EQ(RunLoop::Done(o, s), c.done) << c.games << "+" << c.matches << " of " << c.limit;
+    }
+}
+
 TEST(RunLoopCounting, CountsTheGamesEventsAndKeepsCountingAfterAStaticReset) {
     StaticReset::ResetAll();
     RunLoop loop;
@@ -163,6 +231,18 @@ TEST(RunLoopCounting, CountsTheGamesEventsAndKeepsCountingAfterAStaticReset) {
     EXPECT_EQ(s.gamesPlayed, 2);
     EXPECT_EQ(s.bestScore, 30);
     EXPECT_EQ(s.points, 42);
+    // A match counts when its winner screen opens, with the points it ended on.
+    SettingsStore::SetInt(Score::PlayerOneScoreKey, 5);
+    SettingsStore::SetInt(Score::PlayerTwoScoreKey, 3);
+    SceneManager::sceneLoaded.Raise("2players");
+    SceneManager::sceneLoaded.Raise("winner2");
+    SettingsStore::SetInt(Score::PlayerOneScoreKey, 2);
+    SettingsStore::SetInt(Score::PlayerTwoScoreKey, 5);
+    SceneManager::sceneLoaded.Raise("winner2");
+    EXPECT_EQ(s.matches, 2);
+    EXPECT_EQ(s.matchPointsOne, 7);
+    EXPECT_EQ(s.matchPointsTwo, 8);
+    EXPECT_NE(s.Format().find(" seconds=0.000 matches=2 match_points=7-8"), std::string::npos) << s.Format();
 
     // A reset of the game's static state drops every listener; the loop listens again.
     StaticReset::ResetAll();
@@ -176,10 +256,14 @@ TEST(RunLoopCounting, CountsTheGamesEventsAndKeepsCountingAfterAStaticReset) {
     loop.KeepCounting(); // nothing to do: no double counting
     Ball::OnHitBat.Raise(5, nullptr);
     EXPECT_EQ(s.hits, 5);
+    SceneManager::sceneLoaded.Raise("winner2"); // the scene event outlives the reset: counted once
+    EXPECT_EQ(s.matches, 3);
 
     loop.StopCounting();
     Ball::OnHitBat.Raise(6, nullptr);
+    SceneManager::sceneLoaded.Raise("winner2");
     EXPECT_EQ(s.hits, 5);
+    EXPECT_EQ(s.matches, 3);
     EXPECT_FALSE(Ball::OnHitBat.HasListeners());
     StaticReset::ResetAll();
 }

@@ -4,6 +4,7 @@
 #include "engine/system/Random.h"
 #include "engine/system/StaticReset.h"
 #include "revive/PowerUps.h"
+#include "revive/Reviver.h"
 #include "scoring/BottomSmashCombo.h"
 #include "scoring/TotalScoreCounter.h"
 #include "support/TestWorld.h"
@@ -299,10 +300,14 @@ TEST_F(BallMissTest, ReviverTakesTheSinglePlayerMissButNotATwoPlayerOne) {
         world = std::make_unique<World>();
         Player::IsSinglePlayer = single;
         int asked = 0, misses = 0;
-        Ball::ReviverSeam = [&](Ball&) { ++asked; };
         BallRig rig = MakeBall(*world);
         MissZone({3, 0});
+        world->Build([&] {
+            rig.ball->Reviver = world->CreateObject("Reviver")->AddComponent<Reviver>();
+            rig.ball->Reviver->ShowForTest = true; // offers whatever the game
+        });
         EventSubscriptions subs;
+        subs.Add(Reviver::OnBeforeShowRevivePopup, [&] { ++asked; });
         subs.Add(Ball::OnMiss, [&] { ++misses; });
         Frames(1, Step);
         rig.body->SetVelocity({10, 0});

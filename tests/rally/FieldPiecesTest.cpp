@@ -21,6 +21,7 @@
 #include "rally/ServeText.h"
 #include "rally/ShowCanvasAfterServe.h"
 #include "rally/SlowMoCollider.h"
+#include "revive/ExtraLifePowerUp.h"
 #include "scoring/Score.h"
 #include "scoring/TotalScoreCounter.h"
 #include "support/TestWorld.h"
@@ -282,8 +283,8 @@ TEST_F(FieldPiecesTest, MissSoundAlwaysBooOnlyWithoutRecordOrExtraLife) {
             miss->MissSound = Source(zone);
             boo = zone->AddComponent<BooHandler>();
             boo->Boo = Source(zone);
+            if (c.extraLife) zone->AddComponent<ExtraLifePowerUp>()->OnForTest = true;
         });
-        if (c.extraLife) BooHandler::HasExtraLifeSeam = [] { return true; };
         Frames(1, Step);
         if (c.newRecord) {
             Score::OnNewHighScore.Raise(0, 5, TimeScope::Today);

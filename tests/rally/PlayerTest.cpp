@@ -16,8 +16,17 @@
 #include "scoring/Score.h"
 #include "scoring/ScoreBonus.h"
 
+#include <algorithm>
+#include <string>
+
 namespace {
 GameObject* Part(Player* p, const char* path) { return p->gameObject()->FindChild(path); }
+
+// The whole line, so that "Player Jump()" does not pass for "PlayerJump()".
+bool HasLine(const Log::Capture& log, const std::string& line) {
+    auto texts = log.Texts();
+    return std::find(texts.begin(), texts.end(), line) != texts.end();
+}
 
 struct Counts {
     int serves = 0, jumps = 0, serving = 0, hits = 0;
@@ -45,7 +54,7 @@ TEST_F(GamePellTest, FirstTapServesLaterTapsJump) {
     EXPECT_EQ(n.serves, 1);
     EXPECT_EQ(n.jumps, 0);
     EXPECT_FALSE(p->shouldServe());
-    EXPECT_TRUE(log.Contains("Player Serve()"));
+    EXPECT_TRUE(HasLine(log, "PlayerServe()"));
     EXPECT_TRUE(ballBody()->simulated());
     EXPECT_FLOAT_EQ(ballBody()->gravityScale(), 0.25f);
     EXPECT_GT(ballBody()->velocity().y, 0);
@@ -56,7 +65,7 @@ TEST_F(GamePellTest, FirstTapServesLaterTapsJump) {
     EXPECT_EQ(n.serves, 1);
     EXPECT_EQ(n.jumps, 1);
     EXPECT_TRUE(p->didJump());
-    EXPECT_TRUE(log.Contains("Player Jump()"));
+    EXPECT_TRUE(HasLine(log, "PlayerJump()"));
     EXPECT_GT(p->body()->velocity().y, 0);
     EXPECT_FALSE(ball()->Hand->activeSelf()); // the hand goes at the first jump
     // The first jump switched the hit boxes and the swing area on.
@@ -84,10 +93,12 @@ TEST_F(GamePellTest, OnlyTheBatHitsUntilTheFirstHitThenTheWholeBody) {
     Tap();
     ASSERT_TRUE(RunUntil([&] { return ball()->whackComboCounter() == 1; }, 4));
     EXPECT_TRUE(batTouching);
-    EXPECT_TRUE(log.Contains("Player Whack()"));
+    EXPECT_TRUE(HasLine(log, "PlayerWhack()"));
     EXPECT_TRUE(p->didHitBall());
     EXPECT_TRUE(Part(p, "body_hitbox")->activeSelf());
     EXPECT_GT(ballBody()->velocity().x, 0);
+    // Back from the wall, the ball lifts the bat.
+    EXPECT_TRUE(RunUntil([&] { return HasLine(log, "PlayerBallNear()"); }, 6));
 }
 
 TEST_F(GamePellTest, GroundHitIsClassifiedDuringTheHitAndPaidAfterIt) {

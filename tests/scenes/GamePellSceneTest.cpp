@@ -11,8 +11,11 @@
 #include "engine/store/SettingsStore.h"
 #include "rally/Ball.h"
 #include "rally/Player.h"
+#include "scenes/FieldBuilder.h"
 #include "support/TestWorld.h"
 #include "wall/Wall.h"
+
+#include <string>
 
 namespace {
 class GamePellSceneTest : public TestWorld {
@@ -80,4 +83,46 @@ TEST_F(GamePellSceneTest, ServedBallRalliesOffTheWallAndBackToTheCharacter) {
     EXPECT_EQ(wallHits, 1);
     // The character returns a low ball by itself: the second hit needs no tap.
     EXPECT_EQ(ball->whackComboCounter(), 2);
+}
+
+TEST_F(GamePellSceneTest, OnItsWayToTheWallTheBallBringsTheWholeWallIntoViewWhereverItStands) {
+    // A metre before the ball reaches the wall, the whole wall is in the picture with room to spare, and
+    // so is the character: at the start line on the first flight, and at the near limit later on.
+    struct Case {
+        const char* what;
+        float wallX;
+        bool afterAWallHit;
+    };
+    for (Case c : {Case{"start line", FieldLayout::WallStartX, false},
+                   Case{"near limit", FieldLayout::WallMinX, true}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(world->LoadSceneNow("game_pell"));
+        Frames(30);
+        Input::Tap({540, 500});
+        Ball* ball = world->FindObjectOfType<Ball>();
+        Rigidbody2D* body = ball->GetComponent<Rigidbody2D>();
+        Wall* wall = world->FindObjectOfType<Wall>();
+        bool hit = false;
+        for (int f = 0; f < 60 * 8 && !hit; ++f, Frames(1))
+            hit = ball->whackComboCounter() >= 1;
+        ASSERT_TRUE(hit);
+        if (c.afterAWallHit) {
+            bool back = false;
+            for (int f = 0; f < 60 * 8 && !back; ++f, Frames(1))
+                back = body->velocity().x < 0;
+            ASSERT_TRUE(back);
+        }
+        wall->GetComponent<Rigidbody2D>()->SetPosition({c.wallX, wall->transform().position().y});
+        constexpr float HalfWidth = 0.6f, Margin = 0.5f;
+        body->SetPosition({c.wallX - HalfWidth - FieldLayout::BallRadius - 1, 0});
+        body->SetVelocity({12, 0});
+        Frames(2);
+        Vector3 w = wall->transform().position();
+        float x = body->position().x;
+        EXPECT_TRUE(OnScreen({x, 0, 0}));
+        EXPECT_TRUE(OnScreen({w.x + HalfWidth + Margin, FieldLayout::GroundTop + 0.1f, 0}))
+            << "wall at " << w.x;
+        EXPECT_TRUE(OnScreen({w.x - HalfWidth, FieldLayout::CeilingBottom - 0.1f, 0}));
+        EXPECT_TRUE(OnScreen(world->FindObjectOfType<Player>()->transform().position()));
+    }
 }

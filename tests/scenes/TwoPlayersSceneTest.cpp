@@ -8,20 +8,32 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/TimeScope.h"
 #include "match/MatchPoints.h"
 #include "match/TwoPlayerMiss.h"
 #include "match/TwoPlayerWinner.h"
+#include "match/WinScreenHandler.h"
 #include "rally/Ball.h"
 #include "rally/Player.h"
 #include "scenes/FieldBuilder.h"
 #include "scenes/GamePellScene.h"
 #include "scenes/Scenes.h"
+#include "scoring/BottomSmashChecker.h"
+#include "scoring/BottomSmashCombo.h"
+#include "scoring/GameOverBestScore.h"
 #include "scoring/GameOverParent.h"
+#include "scoring/GameOverText.h"
+#include "scoring/GameOverTotalScore.h"
 #include "scoring/Score.h"
+#include "scoring/SuperlativeShower.h"
 #include "support/TempDataDir.h"
 #include "support/TestWorld.h"
+#include "wall/TopWhackNow.h"
+#include "wall/Wall.h"
+#include "wall/WallExploder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -93,6 +105,55 @@ class TwoPlayersSceneTest : public TestWorld {
             Frames(1);
         }
         return done();
+    }
+
+    // The wall of this point rushes to its near limit and is explodable at once.
+    void HurryTheWall() {
+        Wall* wall = world->FindObjectOfType<Wall>();
+        wall->ForwardSpeed = 2;
+        wall->TimeInMin = 0;
+    }
+    WallExploder* exploder() const { return world->FindObjectOfType<WallExploder>(); }
+
+    // `hitter`, whose turn it is, jumps (a tap on its half) and meets a ball sent at it `belowFeet` below
+    // its feet in its own frame (negative: above them); the rest is the scene's: its swing in the air, the
+    // contact, the classification and what follows. The ball waits out of play until it is sent.
+    void SwingInTheAirAtABall(Player* hitter, float belowFeet) {
+        const bool top = !hitter->IsPlayerOne;
+        auto hold = [&] {
+            ballBody()->SetPosition({0, 0});
+            ballBody()->SetVelocity({0, 0});
+        };
+        hold();
+        Input::Tap(top ? UpperTap : LowerTap);
+        for (int f = 0; f < 18; ++f) { // until the jump has carried it well clear of its end of the field
+            hold();
+            Frames(1);
+        }
+        Vector3 feet = hitter->gameObject()->FindChild("bottom")->transform.position();
+        ballBody()->SetPosition(
+            {hitter->transform().position().x + 2.5f, feet.y + (top ? 1 : -1) * belowFeet});
+        ballBody()->SetVelocity({-12, 0});
+    }
+
+    // The server serves and the ball is returned: player one's swing takes its own serve by itself,
+    // player two jumps down at its serve.
+    void ServeAndReturn() {
+        Frames(20);
+        bool top = two()->isTurn();
+        Tap(top ? UpperTap : LowerTap);
+        if (top) {
+            Frames(3);
+            Tap(UpperTap);
+        }
+        ASSERT_TRUE(RunUntil([&] { return ball()->whackComboCounter() == 1; }, 3)) << "the serve's return";
+    }
+
+    // Records no game of a test beats: single-player games end on the game-over panel.
+    static void RecordsOutOfReach() {
+        Score::WriteNewRecordIfNeeded(0, 1000000, Score::DailyHighScoreKey, TimeScope::Today);
+        Score::WriteNewRecordIfNeeded(0, 1000000, Score::WeeklyHighScoreKey, TimeScope::Week);
+        Score::WriteNewRecordIfNeeded(0, 1000000, Score::AllTimeHighScoreKey, TimeScope::AllTime);
     }
 
     TempDataDir data;
@@ -220,6 +281,82 @@ TEST_F(TwoPlayersSceneTest, AtFourAllTheNextMissEndsTheMatchOnTheWinnersScreen) 
     EXPECT_EQ(shown, std::vector<std::string>{playerOneWon ? "PlayerOneWinner" : "PlayerTwoWinner"});
 }
 
+TEST_F(TwoPlayersSceneTest, EitherPlayerSmashesFromAboveToSlowTimeAndBlowUpTheWall) {
+    struct Case {
+        int one, two; // the stored points: the server returns its serve, the other player smashes
+        const char* smasher;
+    };
+    for (Case c : {Case{0, 0, "PlayerTwo"}, Case{1, 0, "Player"}}) {
+        SCOPED_TRACE(c.smasher);
+        StartPoint(c.one, c.two);
+        HurryTheWall();
+        std::vector<int> combos;
+        float scaleAtSmash = 0;
+        int explosions = 0;
+        EventSubscriptions watch;
+        watch.Add(BottomSmashCombo::OnBottomSmashCombo, [&](int combo) { combos.push_back(combo); });
+        watch.Add(WallExploder::OnPrepareToExplode, [&] { scaleAtSmash = Time::timeScale; });
+        watch.Add(WallExploder::OnExplode, [&] { ++explosions; });
+        auto* topWhackNow = world->FindObjectOfType<TopWhackNow>();
+        ASSERT_NE(topWhackNow, nullptr);
+        GameObject* prompt = topWhackNow->gameObject()->children().at(0);
+        EXPECT_FALSE(prompt->activeSelf());
+
+        ServeAndReturn();
+        ASSERT_TRUE(RunUntil([&] { return exploder()->allowExplode(); }, 10));
+        EXPECT_TRUE(prompt->activeInHierarchy()) << "the prompt shows while the wall is explodable";
+
+        Player* smasher = PlayerNamed(c.smasher);
+        ASSERT_TRUE(smasher->isTurn());
+        SwingInTheAirAtABall(smasher, 0.3f);
+        ASSERT_TRUE(RunUntil([&] { return ball()->whackComboCounter() == 2; }, 1));
+        EXPECT_EQ(combos, std::vector<int>{1});
+        ASSERT_FALSE(ball()->RedTrails.empty());
+        EXPECT_TRUE(ball()->RedTrails[0]->activeSelf()) << "the smash's red trail";
+        EXPECT_FLOAT_EQ(scaleAtSmash, 0.25f);
+        EXPECT_TRUE(exploder()->isSlowMo() || Time::timeScale == 1) << "slowed until the landing at most";
+
+        ASSERT_TRUE(RunUntil([&] { return explosions == 1; }, 6)) << "the ball flies into the wall";
+        EXPECT_EQ(Time::timeScale, 1);
+        EXPECT_FALSE(exploder()->allowExplode());
+        EXPECT_FALSE(prompt->activeInHierarchy());
+        EXPECT_NEAR(world->FindObjectOfType<Wall>()->transform().position().x, FieldLayout::WallStartX, 0.1f);
+        int praised = 0;
+        auto* superlatives = world->FindObjectOfType<SuperlativeShower>();
+        ASSERT_NE(superlatives, nullptr);
+        for (GameObject* word : superlatives->Texts)
+            praised += word->activeSelf();
+        EXPECT_EQ(praised, 1);
+        // No points for hits in a match: the score is still the stored points.
+        EXPECT_EQ(PointsOne(), c.one);
+        EXPECT_EQ(PointsTwo(), c.two);
+    }
+}
+
+TEST_F(TwoPlayersSceneTest, ABottomSmashIsJudgedAgainstTheHittersFeetInItsOwnFrame) {
+    struct Case {
+        int one, two;
+        const char* hitter;
+        float belowFeet; // in the hitter's frame; player two's is upside down
+        bool bottomSmash;
+    };
+    for (Case c : {Case{0, 0, "PlayerTwo", 0.3f, true}, Case{0, 0, "PlayerTwo", -1.2f, false},
+                   Case{1, 0, "Player", 0.3f, true}, Case{1, 0, "Player", -1.2f, false}}) {
+        SCOPED_TRACE(testing::Message() << c.hitter << " " << c.belowFeet);
+        StartPoint(c.one, c.two);
+        std::vector<std::string> smashes;
+        EventSubscriptions watch;
+        watch.Add(BottomSmashChecker::OnBottomSmash, [&] { smashes.push_back("bottom"); });
+        watch.Add(BottomSmashChecker::OnNormalSmash, [&] { smashes.push_back("normal"); });
+        ServeAndReturn();
+        ASSERT_TRUE(RunUntil([&] { return ballBody()->velocity().x < 0; }, 3)) << "back from the wall";
+        smashes.clear();
+        SwingInTheAirAtABall(PlayerNamed(c.hitter), c.belowFeet);
+        ASSERT_TRUE(RunUntil([&] { return ball()->whackComboCounter() == 2; }, 1));
+        EXPECT_EQ(smashes, std::vector<std::string>{c.bottomSmash ? "bottom" : "normal"});
+    }
+}
+
 TEST_F(TwoPlayersSceneTest, TheHomeScreensTwoPlayersButtonOpensAFreshMatch) {
     SetPoints(3, 2);
     ASSERT_TRUE(world->LoadSceneNow("splash"));
@@ -262,5 +399,87 @@ TEST_F(GamePellGameOverTest, TheGameOverButtonsWorkByTap) {
         Tap(centre);
         ASSERT_TRUE(RunUntil([&] { return !loads.empty(); }, 2));
         EXPECT_EQ(loads, std::vector<std::string>{scene});
+    }
+}
+
+TEST_F(GamePellGameOverTest, AGameEndedInSlowMotionPlaysAgainAtFullSpeed) {
+    RecordsOutOfReach();
+    Player::IsSinglePlayer = true;
+    ASSERT_TRUE(world->LoadSceneNow("game_pell"));
+    HurryTheWall();
+    Frames(20);
+    Tap(LowerTap);
+    ASSERT_TRUE(RunUntil([&] { return ball()->whackComboCounter() == 1; }, 3));
+    ASSERT_TRUE(RunUntil([&] { return exploder()->allowExplode(); }, 10));
+    SwingInTheAirAtABall(one(), 0.3f);
+    ASSERT_TRUE(RunUntil([&] { return ball()->whackComboCounter() == 2; }, 1));
+    ASSERT_TRUE(exploder()->isSlowMo());
+    // Missed while slowed: the character goes with the game over before it lands.
+    ballBody()->SetPosition({-14, -1});
+    GameObject* controls = world->FindObjectOfType<GameOverParent>(true)->GameOverUi;
+    ASSERT_TRUE(RunUntil([&] { return controls->activeInHierarchy(); }, 20));
+    EXPECT_NE(Time::timeScale, 1) << "the slow motion outlived the game";
+    Frames(2);
+    auto corners = world->Find("PlayAgainButton")->GetComponent<RectTransform>()->GetScreenCorners();
+    loads.clear();
+    Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    ASSERT_TRUE(RunUntil([&] { return !loads.empty(); }, 10));
+    EXPECT_EQ(loads, std::vector<std::string>{"game_pell"});
+    Frames(1);
+    EXPECT_EQ(Time::timeScale, 1);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime, 0.02f);
+    // The new wall's slow motion is a quarter of the normal step, not of the slowed one.
+    HurryTheWall();
+    Frames(20);
+    Tap(LowerTap);
+    ASSERT_TRUE(RunUntil([&] { return ball()->whackComboCounter() == 1; }, 3));
+    ASSERT_TRUE(RunUntil([&] { return exploder()->allowExplode(); }, 10));
+    SwingInTheAirAtABall(one(), 0.3f);
+    ASSERT_TRUE(RunUntil([&] { return ball()->whackComboCounter() == 2; }, 1));
+    ASSERT_TRUE(exploder()->isSlowMo());
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime, 0.005f);
+}
+
+TEST_F(GamePellGameOverTest, OnlyAGameWithoutARecordShowsTheGameOverCaptions) {
+    for (bool record : {true, false}) {
+        SCOPED_TRACE(record ? "record" : "no record");
+        SettingsStore::DeleteAll();
+        if (!record) RecordsOutOfReach();
+        Player::IsSinglePlayer = true;
+        ASSERT_TRUE(world->LoadSceneNow("game_pell"));
+        loads.clear();
+        std::vector<Text*> captions;
+        for (Component* c :
+             std::initializer_list<Component*>{world->FindObjectOfType<GameOverText>(true),
+                                               world->FindObjectOfType<GameOverBestScore>(true),
+                                               world->FindObjectOfType<GameOverTotalScore>(true)}) {
+            ASSERT_NE(c, nullptr);
+            captions.push_back(c->GetComponent<Text>());
+        }
+        auto shown = [&](Text* t) {
+            return t->isActiveAndEnabled() && t->drawColor().a > 0.01f && !t->text.empty();
+        };
+        Frames(20);
+        Tap(LowerTap);
+        ASSERT_TRUE(RunUntil([&] { return ball()->whackComboCounter() == 1; },
+                             3)); // a point: a record on a fresh store
+        ballBody()->SetPosition({-14, -1});
+        if (record) {
+            // The hand-over to the new-record screen, alone, until the screen opens.
+            GameObject* handOver = world->FindObjectOfType<WinScreenHandler>()->FadeOutObj;
+            ASSERT_TRUE(RunUntil([&] { return handOver->activeInHierarchy(); }, 5));
+            for (int f = 0; f < 60 * 3 && loads.empty(); ++f) {
+                for (Text* t : captions)
+                    ASSERT_FALSE(shown(t)) << t->gameObject()->name << ": " << t->text;
+                Frames(1);
+            }
+            EXPECT_EQ(loads, std::vector<std::string>{"winner"});
+        } else {
+            GameObject* controls = world->FindObjectOfType<GameOverParent>(true)->GameOverUi;
+            ASSERT_TRUE(RunUntil([&] { return controls->activeInHierarchy(); }, 5));
+            for (Text* t : captions)
+                EXPECT_TRUE(shown(t)) << t->gameObject()->name;
+            EXPECT_EQ(captions[1]->text, "Best Score: 1,000,000");
+        }
     }
 }

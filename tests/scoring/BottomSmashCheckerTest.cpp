@@ -45,6 +45,19 @@ TEST_F(SmashCheck, AnInAirHitIsABottomSmashOnlyWithTheBallStrictlyBelowTheFeet) 
     }
 }
 
+TEST_F(SmashCheck, ACharacterHungUpsideDownSmashesFromAboveInItsOwnFrame) {
+    Build();
+    feet->transform.SetLocalScale({1, -1, 1}); // as player two of a match, feet to the ceiling
+    for (auto [hit, event] :
+         {std::pair{HitKind::JumpFromBelow, "bottom"}, std::pair{HitKind::JumpFromAbove, "normal"},
+          std::pair{HitKind::JumpLevel, "normal"}}) {
+        events.clear();
+        ParkBall({0, 1.5f});
+        Hit(hit);
+        EXPECT_EQ(events, std::vector<std::string>{event}) << event;
+    }
+}
+
 TEST_F(SmashCheck, FireForTestCountsEveryInAirHit) {
     Build(true);
     Hit(HitKind::JumpFromBelow);

@@ -1,4 +1,5 @@
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/store/SettingsStore.h"
@@ -10,6 +11,7 @@
 #include "game/StoredDateTime.h"
 #include "revive/PowerUps.h"
 #include "scenes/SplashScene.h"
+#include "services/ConsentHandler.h"
 #include "support/TempDataDir.h"
 #include "support/TestWorld.h"
 #include "ui/PushAboveBanner.h"
@@ -26,9 +28,7 @@ class HomeLayoutTest : public TestWorld {
         SceneManager::RegisterScene("splash", BuildSplashScene);
         DeviceClock::Set(DateTime(2026, 12, 24, 10, 0, 0, DateTimeKind::Local), 0);
     }
-    ~HomeLayoutTest() override {
-        Screen::SetSize(1080, 1920);
-    }
+    ~HomeLayoutTest() override { Screen::SetSize(1080, 1920); }
     void Grant(PowerUps::Type type, DateTime at) {
         SettingsStore::SetInt(PowerUps::Key(type), 1);
         SettingsStore::SetString(PowerUps::DateKey(type), StoredDateTime::Write(at));
@@ -92,4 +92,33 @@ TEST_F(HomeLayoutTest, EveryWindowShapeShowsTheWholeMenu) {
                 << name << " at " << w << "x" << h;
         }
     }
+}
+
+TEST_F(HomeLayoutTest, TheSettingsPanelHoldsTheConsentSwitchAndKeepsTheMenuBelowItFromTaps) {
+    SceneManager::RegisterScene("game_pell", [](World& w) { w.CreateObject("Game"); });
+    ConsentHandler::SaveConsent(true);
+    OpenHome(1080, 1920);
+    RunFor(1);
+    auto tapRect = [&](const char* name) {
+        GameObject* o = world->Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        Input::Tap(o->GetComponent<RectTransform>()->screenRect().center());
+        Frames(3);
+    };
+    tapRect("SettingsButton");
+    ASSERT_NE(world->Find("SettingsPanel"), nullptr);
+    // The play button lies under the panel: a tap there is the panel's.
+    GameObject* play = world->Find("PlayButton");
+    Vector3 p = Camera::main()->WorldToScreenPoint(play->transform.position());
+    Input::Tap({p.x, p.y});
+    RunFor(2);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "splash");
+
+    tapRect("ConsentSwitch");
+    EXPECT_FALSE(ConsentHandler::IsConsent());
+    tapRect("SettingsCloseButton");
+    EXPECT_EQ(world->Find("SettingsPanel"), nullptr);
+    Input::Tap({p.x, p.y});
+    RunFor(2);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "game_pell");
 }

@@ -31,6 +31,8 @@ struct State {
     Vector2 mouse;
     long frame = -1;
     double lastStep = 0;
+    bool captured = false;
+    const std::vector<Touch> none;
 };
 State g;
 
@@ -156,6 +158,7 @@ void Input::Update() {
 }
 
 void Input::Clear() {
+    g.captured = false;
     g.touches.clear();
     g.queue.clear();
     g.deferred.clear();
@@ -172,50 +175,63 @@ bool Input::HasPendingEvents() { return !g.queue.empty(); }
 
 int Input::touchCount() {
     Sync();
-    return int(g.touches.size());
+    return g.captured ? 0 : int(g.touches.size());
 }
 
 Touch Input::GetTouch(int index) {
     Sync();
-    if (index < 0 || index >= int(g.touches.size())) return Touch{};
+    if (g.captured || index < 0 || index >= int(g.touches.size())) return Touch{};
     return g.touches[size_t(index)];
 }
 
 const std::vector<Touch>& Input::touches() {
     Sync();
+    return g.captured ? g.none : g.touches;
+}
+
+void Input::SetCaptured(bool captured) { g.captured = captured; }
+bool Input::captured() { return g.captured; }
+
+const std::vector<Touch>& Input::RawTouches() {
+    Sync();
     return g.touches;
 }
 
-bool Input::GetKeyDown(KeyCode key) {
+bool Input::RawKeyDown(KeyCode key) {
     Sync();
     return key > KeyCode::None && key < KeyCode::Count && g.down[size_t(key)];
 }
 
+bool Input::GetKeyDown(KeyCode key) {
+    Sync();
+    return !g.captured && key > KeyCode::None && key < KeyCode::Count && g.down[size_t(key)];
+}
+
 bool Input::GetKey(KeyCode key) {
     Sync();
-    return key > KeyCode::None && key < KeyCode::Count && g.held[size_t(key)];
+    return !g.captured && key > KeyCode::None && key < KeyCode::Count && g.held[size_t(key)];
 }
 
 bool Input::GetKeyUp(KeyCode key) {
     Sync();
-    return key > KeyCode::None && key < KeyCode::Count && g.up[size_t(key)];
+    return !g.captured && key > KeyCode::None && key < KeyCode::Count && g.up[size_t(key)];
 }
 
 bool Input::GetMouseButtonDown(int button) {
     if (button != 0) return false;
-    const Touch* t = (Sync(), FindTouch(MouseFingerId));
+    const Touch* t = (Sync(), g.captured ? nullptr : FindTouch(MouseFingerId));
     return t && t->phase == TouchPhase::Began;
 }
 
 bool Input::GetMouseButton(int button) {
     if (button != 0) return false;
-    const Touch* t = (Sync(), FindTouch(MouseFingerId));
+    const Touch* t = (Sync(), g.captured ? nullptr : FindTouch(MouseFingerId));
     return t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled;
 }
 
 bool Input::GetMouseButtonUp(int button) {
     if (button != 0) return false;
-    const Touch* t = (Sync(), FindTouch(MouseFingerId));
+    const Touch* t = (Sync(), g.captured ? nullptr : FindTouch(MouseFingerId));
     return t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled);
 }
 

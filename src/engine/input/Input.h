@@ -105,6 +105,13 @@ class Input {
     // The middle of the lower half of the screen.
     static Vector2 SpaceTapPosition();
 
+    // While captured (by something over the whole game, such as an ad), the game sees no touches, keys
+    // or mouse buttons; the capturer reads them with RawTouches and RawKeyDown.
+    static void SetCaptured(bool captured);
+    static bool captured();
+    static const std::vector<Touch>& RawTouches();
+    static bool RawKeyDown(KeyCode key);
+
     // The frame's input step; further calls in the same frame do nothing.
     static void Update();
     // Forgets every finger, key and pending event (scene tests, focus loss).

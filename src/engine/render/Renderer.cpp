@@ -365,6 +365,7 @@ void Renderer::Impl::DrawWorld(World& world) {
     if (!cleared) Clear(Color::black());
     for (Canvas* c : canvases)
         if (c->renderMode != RenderMode::WorldSpace) DrawCanvas(*c, nullptr);
+    DrawScreenOverlays(*this);
 
     if (drawSerial % 60 == 0) {
         for (auto it = texts.begin(); it != texts.end();) {

@@ -75,3 +75,6 @@ struct Renderer::Impl {
     Vector2 ToTarget(Vector3 screen) const;
     bool ReadPixels(SDL_Rect* rect, void* pixels, int pitch) const;
 };
+
+// Draws every ScreenOverlay over the frame (ScreenOverlay.cpp).
+void DrawScreenOverlays(Renderer::Impl& impl);

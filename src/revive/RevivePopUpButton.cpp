@@ -1,0 +1,19 @@
+#include "revive/RevivePopUpButton.h"
+
+#include "engine/core/CloneMap.h"
+#include "revive/MissionPopUpButtonSeam.h"
+#include "revive/Reviver.h"
+
+void RevivePopUpButton::Awake() { _didClick = false; }
+
+void RevivePopUpButton::Click() {
+    if (_didClick) return;
+    _didClick = true;
+    if (Reviver) Reviver->ReviveAfterAd();
+    MissionPopUpButtonSeam::Click(PopUp);
+}
+
+void RevivePopUpButton::RemapReferences(const CloneMap& map) {
+    map.Remap(Reviver);
+    map.Remap(PopUp);
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The ad gateway in a scene (the first one made survives every later scene; the later ones go), with the
+// banner shown or hidden for that screen, and in a game the interstitial schedule.
+
+class World;
+
+void BuildAdsShower(World& world, bool showBanner);
+void BuildGameAds(World& world);

@@ -1,0 +1,23 @@
+#pragma once
+// Pausing a game scene: the pause button at the top right, the pause menu that slides in (resume, home),
+// the back key that pauses, the return from the background (paused, or home after five minutes), and
+// the stored mute choice. On a canvas of its own over the game's, for a 1080x1920 portrait screen.
+
+class InputHandler;
+class PauseButton;
+class SceneLoader;
+class World;
+
+struct PauseMenuRefs {
+    InputHandler* input = nullptr; // its PauseBtn becomes the pause button
+    SceneLoader* sceneLoader = nullptr;
+};
+
+inline constexpr float PauseMenuSlideSeconds = 0.35f; // real seconds
+
+PauseButton* BuildPauseMenu(World& world, const PauseMenuRefs& refs);
+
+// The stored mute choice, for scenes without the sound switch.
+void BuildSoundCheck(World& world);
+// A screen between games: the stored mute choice, and the back key going home through `sceneLoader`.
+void BuildScreenBackKey(World& world, SceneLoader* sceneLoader);

@@ -1,6 +1,0 @@
-#include "scoring/ReviveSeam.h"
-
-#include "engine/core/EventSubscriptions.h"
-
-void ReviveSeam::ListenToReviveEnd(EventSubscriptions& /*subs*/,
-                                   const std::function<void()>& /*onReviveShown*/) {}

@@ -1,0 +1,73 @@
+#pragma once
+#include "engine/render/ScreenOverlay.h"
+#include "engine/ui/Rect.h"
+#include "services/AdService.h"
+
+#include <functional>
+#include <vector>
+
+// The ad service of a desktop build: the game's own ads, drawn over everything. A rewarded video is a
+// full-screen card that fills a progress bar for RewardedSeconds and pays only when watched to the end;
+// an interstitial is a card that closes itself after InterstitialSeconds and may be closed after
+// InterstitialClosableAfter; the banner is a strip of the standard banner height at the bottom. While a
+// card shows it takes every touch and key, so nothing reaches the game under it. Time is the real time
+// given to Pump, which stands still while the application is paused.
+class HouseAds : public AdService, public ScreenOverlay {
+  public:
+    enum class Fill { Always, Never }; // Never: the no-fill path, nothing is ever ready
+    enum class Showing { Nothing, RewardedVideo, Interstitial };
+
+    static constexpr float RewardedSeconds = 15;
+    static constexpr float InterstitialSeconds = 5;
+    static constexpr float InterstitialClosableAfter = 2;
+    static constexpr const char* Placement = "DefaultRewardedVideo";
+
+    explicit HouseAds(Fill fill);
+    ~HouseAds() override;
+
+    void SetConsent(bool consent) override;
+    void Init(const AdAppKey& appKey, const std::vector<Unit>& units) override;
+    void ValidateIntegration() override;
+    bool IsRewardedVideoAvailable() override;
+    void ShowRewardedVideo() override;
+    void LoadInterstitial() override;
+    bool IsInterstitialReady() override;
+    void ShowInterstitial() override;
+    void LoadBanner(BannerSize size, BannerPosition position) override;
+    void DisplayBanner() override;
+    void HideBanner() override;
+    void OnApplicationPause(bool paused) override;
+    void Pump(float realDeltaSeconds) override;
+
+    void DrawOverlay(OverlayPainter& painter) override;
+
+    // What is on the screen, as a person sees it.
+    Showing showing() const { return _showing; }
+    float shownFor() const { return _shownFor; } // real seconds the current card has been up
+    bool CanClose() const;
+    Rect CloseButton() const; // screen pixels of the current card's close button
+    bool bannerShown() const { return _bannerLoaded && _bannerDisplayed; }
+    static float BannerHeight(int screenWidth);
+
+    int bannerLoads() const { return _bannerLoads; }
+    bool initialised() const { return _initialised; }
+    bool hasConsent() const { return _consent; }
+
+  private:
+    void Later(std::function<void()> report);
+    void Close();
+
+    Fill _fill;
+    bool _consent = false;
+    bool _initialised = false;
+    bool _paused = false;
+    bool _holdCapture = false; // closed: the game gets input back once every finger has lifted
+    Showing _showing = Showing::Nothing;
+    float _shownFor = 0;
+    bool _interstitialLoaded = false;
+    bool _bannerLoaded = false;
+    bool _bannerDisplayed = false;
+    int _bannerLoads = 0;
+    std::vector<std::function<void()>> _reports;
+    std::vector<std::function<void()>> _delivering;
+};

@@ -1,0 +1,54 @@
+// The bot through what interrupts a rally: it pauses and resumes now and then, takes the revive offers and
+// watches their videos, and closes interstitials, all with taps.
+#include "main/Bot.h"
+#include "main/RunLoop.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Application.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/system/Random.h"
+#include "scenes/Scenes.h"
+#include "services/AdService.h"
+#include "services/HouseAds.h"
+#include "support/TestWorld.h"
+
+namespace {
+class BotInterruptionsTest : public TestWorld {
+  public:
+    BotInterruptionsTest() {
+        SettingsStore::DeleteAll();
+        Input::Clear();
+        RegisterScenes();
+        Random::InitState(7);
+    }
+    ~BotInterruptionsTest() override {
+        Input::Clear();
+        Application::ClearQuit();
+    }
+};
+} // namespace
+
+TEST_F(BotInterruptionsTest, TenGamesWithPausesRevivesAndAds) {
+    ASSERT_TRUE(world->LoadSceneNow("game_pell"));
+    Options options;
+    options.headless = true;
+    options.bot = true;
+    options.games = 10;
+    options.frames = 60 * 60 * 30;
+    RunLoop loop;
+    Bot bot(3);
+    loop.beforeFrame = [&](World& w, RunSummary&) { bot.BeforeFrame(w); };
+    RunSummary summary;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(loop.RunHeadless(*world, options, summary), 0);
+    testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(summary.gamesPlayed, 10);
+    const BotInterruptions::Stats& s = bot.interruptions();
+    EXPECT_GE(s.pauses, 1);
+    EXPECT_EQ(s.resumes, s.pauses);
+    EXPECT_GE(s.revivesTaken, 1);
+    EXPECT_GE(summary.revives, s.revivesTaken); // every video was watched to its end
+    EXPECT_GE(s.adsClosed, 1);
+    EXPECT_GE(summary.ads, 3);
+}
