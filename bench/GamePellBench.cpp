@@ -36,12 +36,14 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 namespace {
@@ -213,6 +215,64 @@ void BM_GamePellPlay(benchmark::State& state) {
     g_gameSecondsPerSimSecond = wall / double(seconds);
 }
 BENCHMARK(BM_GamePellPlay)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+// --- scaling ------------------------------------------------------------------------------------------
+
+// Cost per simulated second as games get longer and score more: 400 games played as above, each game's
+// frames timed, the games cut into fifths by their hits (a game's level follows its score) and,
+// separately, each game's seconds cut into its first 10 s, 10-30 s and beyond. Scene loads are left out.
+void BM_GamePellScaling(benchmark::State& state) {
+    struct Game {
+        long hits = 0;
+        double wall = 0, sim = 0;
+    };
+    for (auto _ : state) {
+        auto world = MakeWorld();
+        Tapper tapper(*world);
+        world->LoadSceneNow("game_pell");
+        tapper.NewScene();
+        std::vector<Game> games(1);
+        double phaseWall[3] = {}, phaseSim[3] = {};
+        double sinceLoad = 0;
+        long hitsBefore = 0;
+        while (games.size() <= 400) {
+            if (tapper.BeforeFrame()) {
+                games.back().hits = tapper.hits - hitsBefore;
+                hitsBefore = tapper.hits;
+                games.emplace_back();
+                world->LoadSceneNow("game_pell");
+                tapper.NewScene();
+                sinceLoad = 0;
+            }
+            auto t0 = std::chrono::steady_clock::now();
+            world->Frame(kFrame);
+            double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            games.back().wall += wall;
+            games.back().sim += kFrame;
+            int phase = sinceLoad < 10 ? 0 : sinceLoad < 30 ? 1 : 2;
+            phaseWall[phase] += wall;
+            phaseSim[phase] += kFrame;
+            sinceLoad += kFrame;
+        }
+        games.pop_back(); // the one under way
+        std::sort(games.begin(), games.end(), [](const Game& a, const Game& b) { return a.hits < b.hits; });
+        size_t fifth = games.size() / 5;
+        for (int q = 0; q < 5; ++q) {
+            double wall = 0, sim = 0;
+            long hits = 0;
+            for (size_t i = q * fifth; i < (q + 1) * fifth; ++i)
+                wall += games[i].wall, sim += games[i].sim, hits += games[i].hits;
+            state.counters["us_per_sim_s_hits_fifth" + std::to_string(q + 1)] = 1e6 * wall / sim;
+            state.counters["hits_per_game_fifth" + std::to_string(q + 1)] = double(hits) / double(fifth);
+            state.counters["hits_per_sim_s_fifth" + std::to_string(q + 1)] = double(hits) / sim;
+        }
+        const char* phases[3] = {"first_10s", "10_to_30s", "after_30s"};
+        for (int p = 0; p < 3; ++p)
+            if (phaseSim[p] > 0)
+                state.counters[std::string("us_per_sim_s_") + phases[p]] = 1e6 * phaseWall[p] / phaseSim[p];
+    }
+}
+BENCHMARK(BM_GamePellScaling)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // --- bare Box2D ------------------------------------------------------------------------------------------
 

@@ -1,16 +1,24 @@
-// Drawing a game-like frame in the software renderer: 60 sprites, 10 texts, one canvas, 1080 x 1920.
+// Drawing in the software renderer, as headless screenshots and the window's software fallback do:
+// the game scene "game_pell" in a rally at both screen sizes; a made-up frame of 60 sprites, 10 texts
+// and one canvas; and rasterising a sprite recipe.
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/system/Log.h"
+#include "engine/system/Random.h"
+#include "engine/system/StaticReset.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "scenes/Scenes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +27,57 @@
 #include <vector>
 
 namespace {
+// "game_pell" a second and a half after the serve: the ball in flight, the camera zoomed out.
+struct GamePell {
+    std::unique_ptr<World> world;
+    std::unique_ptr<Renderer> renderer;
+
+    GamePell(int w, int h) {
+        Log::SetQuiet(true);
+        StaticReset::ResetAll();
+        SettingsStore::DeleteAll();
+        Input::Clear();
+        Random::InitState(7);
+        Application::SetHeadless(true);
+        Screen::SetSize(w, h);
+        RegisterScenes();
+        world = std::make_unique<World>();
+        world->LoadSceneNow("game_pell");
+        for (int f = 0; f < 30; ++f)
+            world->Frame(1.0f / 60);
+        Input::Tap({w / 2.0f, h / 4.0f});
+        for (int f = 0; f < 90; ++f)
+            world->Frame(1.0f / 60);
+        renderer = Renderer::CreateOffscreen(w, h);
+    }
+    ~GamePell() {
+        world.reset();
+        StaticReset::ResetAll();
+        Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight);
+    }
+};
+
+// One drawn frame of the game scene; the first draw (sprites rasterised and uploaded) is left out.
+void BM_DrawGamePell(benchmark::State& state) {
+    GamePell g(int(state.range(0)), int(state.range(1)));
+    g.renderer->Draw(*g.world);
+    for (auto _ : state)
+        g.renderer->Draw(*g.world);
+    state.counters["draws"] = double(g.renderer->drawCount());
+}
+BENCHMARK(BM_DrawGamePell)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+
+// The game going on and drawn every frame, as a window with the software renderer runs it.
+void BM_GamePellFrameDrawn(benchmark::State& state) {
+    GamePell g(int(state.range(0)), int(state.range(1)));
+    g.renderer->Draw(*g.world);
+    for (auto _ : state) {
+        g.world->Frame(1.0f / 60);
+        g.renderer->Draw(*g.world);
+    }
+}
+BENCHMARK(BM_GamePellFrameDrawn)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+
 struct GameFrame {
     std::unique_ptr<World> world;
     std::unique_ptr<Renderer> renderer;
@@ -94,7 +153,7 @@ void BM_DrawGameFrameTickingScore(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawGameFrameTickingScore)->Unit(benchmark::kMillisecond);
 
-// Rasterising sprite recipes (done once per sprite at start-up).
+// Rasterising a sprite recipe (done once per sprite, when it is first drawn).
 void BM_RasteriseRecipe(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
@@ -103,7 +162,8 @@ void BM_RasteriseRecipe(benchmark::State& state) {
             .Circle(128, 128, 90, Color::red())
             .RoundedRect(20, 20, 100, 60, 16, Color::green())
             .Polygon({{10, 200}, {120, 250}, {60, 150}}, Color::blue());
-        benchmark::DoNotOptimize(Sprite::Create("bench_raster_" + std::to_string(n++), r));
+        const Sprite* s = Sprite::Create("bench_raster_" + std::to_string(n++), r);
+        benchmark::DoNotOptimize(s->Pixels().data()); // sprites rasterise on first use
     }
 }
 BENCHMARK(BM_RasteriseRecipe)->Unit(benchmark::kMillisecond);

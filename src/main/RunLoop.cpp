@@ -145,7 +145,7 @@ int RunLoop::RunWindow(World& world, const Options& o, RunSummary& summary) {
         Log::Error("No window could be opened; --headless runs without one");
         return 1;
     }
-    if (!o.mute) AudioDevice::Open();
+    if (!o.mute) AudioDevice::OpenInBackground(); // the first frames do not wait for the device
     auto* render = world.GetOrAddSystem<RenderSystem>();
     render->SetTarget(&window->renderer());
     render->SetDrawing(true);

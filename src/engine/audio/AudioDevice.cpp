@@ -7,15 +7,55 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 namespace {
 bool g_open = false;
+int g_openings = 0;
 std::unordered_map<uint64_t, Mix_Chunk*> g_chunks;
+
+// The background opening: the thread writes `failure` and then `done`; the main thread reads them after
+// seeing `done` and joins it.
+struct Opener {
+    std::thread thread;
+    std::atomic<bool> done{false};
+    std::string failure; // empty when the device opened
+    ~Opener() {
+        if (thread.joinable()) thread.join();
+    }
+} g_opener;
+
+// SDL's audio and the mixer; the failure's text, or empty.
+std::string OpenMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("No sound: ") + SDL_GetError();
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        std::string why = std::string("No sound: ") + Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return why;
+    }
+    Mix_AllocateChannels(32);
+    return {};
+}
+
+// Takes in the result of a background opening once it is there. True while it is still under way.
+bool Pending() {
+    if (!g_opener.thread.joinable()) return false;
+    if (!g_opener.done.load(std::memory_order_acquire)) return true;
+    g_opener.thread.join();
+    if (g_opener.failure.empty()) {
+        g_open = true;
+        ++g_openings;
+    } else {
+        Log::Warning(g_opener.failure);
+    }
+    return false;
+}
 
 void PutU32(std::vector<uint8_t>& b, uint32_t v) {
     for (int i = 0; i < 4; ++i)
@@ -58,33 +98,55 @@ int ToMixVolume(float v) { return int(std::lround(Mathf::Clamp01(v) * MIX_MAX_VO
 } // namespace
 
 bool AudioDevice::Open() {
+    while (Pending())
+        std::this_thread::yield();
     if (g_open) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("No sound: ") + SDL_GetError());
+    std::string failure = OpenMixer();
+    if (!failure.empty()) {
+        Log::Warning(failure);
         return false;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("No sound: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    Mix_AllocateChannels(32);
     g_open = true;
+    ++g_openings;
     return true;
 }
 
+void AudioDevice::OpenInBackground() {
+    if (g_open || Pending()) return;
+    g_opener.done.store(false, std::memory_order_relaxed);
+    g_opener.failure.clear();
+    g_opener.thread = std::thread([] {
+        g_opener.failure = OpenMixer();
+        SDL_TLSCleanup(); // SDL's error text for this thread, which is not one of SDL's own
+        g_opener.done.store(true, std::memory_order_release);
+    });
+}
+
 void AudioDevice::Close() {
+    while (Pending())
+        std::this_thread::yield();
     if (!g_open) return;
     Mix_HaltChannel(-1);
     for (auto& [id, chunk] : g_chunks)
         if (chunk) Mix_FreeChunk(chunk);
     g_chunks.clear();
     Mix_CloseAudio();
+    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_open = false;
 }
 
-bool AudioDevice::isOpen() { return g_open; }
+bool AudioDevice::isOpen() {
+    Pending();
+    return g_open;
+}
+
+bool AudioDevice::isOpening() { return Pending(); }
+
+int AudioDevice::openings() {
+    Pending();
+    return g_openings;
+}
 
 int AudioDevice::Play(const AudioClip* clip, bool loop, float volume) {
     if (!g_open || !clip) return -1;

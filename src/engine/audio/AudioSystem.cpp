@@ -8,7 +8,18 @@
 
 const std::vector<AudioSource*>& AudioSystemSources();
 
+AudioSystem::AudioSystem() : _openingsSeen(AudioDevice::openings()) {}
+
 void AudioSystem::OnRender() {
+    // A device that opened in the background since: looping sounds (music) start now.
+    if (int openings = AudioDevice::openings(); openings != _openingsSeen) {
+        _openingsSeen = openings;
+        for (AudioSource* s : AudioSystemSources())
+            if (s->_playing && !s->_paused && s->loop && s->_channel < 0 && s->clip) {
+                s->_sentVolume = s->effectiveVolume();
+                s->_channel = AudioDevice::Play(s->clip, true, s->_sentVolume);
+            }
+    }
     for (AudioSource* s : AudioSystemSources()) {
         if (!s->_playing) continue;
         if (!s->isPlaying() && !s->_paused) { // a clip that played to its end

@@ -5,5 +5,9 @@
 // after the frame's updates and animations. Audio sources add it to their world.
 class AudioSystem : public EngineSystem {
   public:
+    AudioSystem();
     void OnRender() override;
+
+  private:
+    int _openingsSeen;
 };

@@ -75,6 +75,8 @@ class Transform {
     }
     // Some object's parent changed: the remembered world matrices are no longer to be trusted.
     static void HierarchyChanged() { ++s_hierarchyEpoch; }
+    // Grows with every such change; with version() it tells whether a world matrix can have changed.
+    static unsigned long hierarchyEpoch() { return s_hierarchyEpoch; }
 
   private:
     void Touch() { ++_version; }

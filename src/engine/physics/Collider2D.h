@@ -71,6 +71,10 @@ class Collider2D : public Behaviour {
         b2Body* ownStatic = nullptr;      // this collider's own static body, when it has no Rigidbody2D
         std::vector<b2Fixture*> fixtures;
         float rel[6] = {1, 0, 0, 1, 0, 0}; // collider space -> body space (2x2 then translation)
+        // What the last sync saw: while none of it changes, the shape is where it was.
+        unsigned long syncedVersion = ~0ul;
+        unsigned long syncedEpoch = ~0ul;
+        float syncedHolder[4] = {}; // the holder body's position and rotation (cos, sin)
         int layer = 0;
         bool registered = false;
         bool dirty = true;

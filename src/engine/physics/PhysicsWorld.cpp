@@ -362,8 +362,20 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
             b->SetTransform({p.x, p.y}, angle);
     }
 
+    static bool SameHolder(const b2Body* b, const float* seen) {
+        const b2Transform& xf = b->GetTransform();
+        return xf.p.x == seen[0] && xf.p.y == seen[1] && xf.q.c == seen[2] && xf.q.s == seen[3];
+    }
+
     void SyncCollider(Collider2D* c) {
         GameObject* obj = c->gameObject();
+        auto& seen = c->_rt;
+        // Most colliders neither move nor hang on a moving body: nothing to do for them.
+        unsigned long version = obj->transform.version();
+        unsigned long epoch = Transform::hierarchyEpoch();
+        if (!seen.dirty && seen.body && version == seen.syncedVersion && epoch == seen.syncedEpoch &&
+            obj->layer == seen.layer && SameHolder(seen.body, seen.syncedHolder))
+            return;
         Rigidbody2D* rb = nullptr;
         for (GameObject* o = obj; o && !rb; o = o->parent())
             if (auto* r = o->GetComponent<Rigidbody2D>(); r && r->_rt.body) rb = r;
@@ -409,6 +421,10 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
             for (b2Fixture* f : c->_rt.fixtures)
                 f->Refilter();
         }
+        seen.syncedVersion = version;
+        seen.syncedEpoch = epoch;
+        seen.syncedHolder[0] = xf.p.x, seen.syncedHolder[1] = xf.p.y;
+        seen.syncedHolder[2] = xf.q.c, seen.syncedHolder[3] = xf.q.s;
     }
 
     void Sync() {
@@ -560,6 +576,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
             Collider2D* b = ColliderOf(fb);
             if (!a || !b) continue;
             bool trigger = fa->IsSensor() || fb->IsSensor();
+            // Box2D's own overlap test for a trigger pair came before the step moved the bodies.
             bool on = trigger ? b2TestOverlap(fa->GetShape(), k->GetChildIndexA(), fb->GetShape(),
                                               k->GetChildIndexB(), fa->GetBody()->GetTransform(),
                                               fb->GetBody()->GetTransform())

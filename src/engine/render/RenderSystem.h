@@ -2,6 +2,7 @@
 #include "engine/core/EngineSystem.h"
 
 class Renderer;
+class World;
 
 // The rendering step of the frame: draws the current world on the attached renderer. Headless runs
 // keep it off except for the frame a screenshot is taken of, so that they stay fast.
@@ -13,6 +14,11 @@ class RenderSystem : public EngineSystem {
     bool drawing() const { return _drawing; }
 
     void OnRender() override;
+
+    // False only in a headless run for a frame that nothing draws: work done only for the picture
+    // (trails, screen layout) may wait for the next drawn frame, which catches up before drawing.
+    // `cache` keeps the world's render system between calls (systems live as long as their world).
+    static bool FrameIsSeen(const World* world, const RenderSystem*& cache);
 
   private:
     Renderer* _target = nullptr;

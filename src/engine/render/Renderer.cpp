@@ -11,17 +11,21 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteTrail.h"
 #include "engine/system/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
+#include <utility>
 
 namespace {
 // How many draws a text picture may go unused before it is dropped.
@@ -41,6 +45,25 @@ template <class T> uint64_t FnvOf(uint64_t h, const T& v) { return Fnv(h, &v, si
 
 // Renderers alive now: the fonts are shared between them.
 int g_liveRenderers = 0;
+// One axis of an axis-aligned copy: texels [s, s + n) drawn over pixels [d, d + len), mirrored when
+// `flip`. Keeps only the texels that can show on [0, limit), one more each side for the linear filter,
+// and the pixels they cover, so no renderer scales what falls off the target (the software renderer
+// scales the whole copy into a temporary surface first). False when nothing shows.
+bool ClipAxis(int& s, int& n, float& d, float& len, bool flip, float limit) {
+    if (d >= 0 && d + len <= limit) return true;
+    float v0 = std::max(d, 0.0f), v1 = std::min(d + len, limit);
+    if (v1 <= v0 || n <= 0) return false;
+    float perTexel = len / float(n);
+    float t0 = (v0 - d) / perTexel, t1 = (v1 - d) / perTexel;
+    if (flip) std::tie(t0, t1) = std::pair{float(n) - t1, float(n) - t0};
+    int a = std::max(0, int(std::floor(t0)) - 1), b = std::min(n, int(std::ceil(t1)) + 1);
+    if (a == 0 && b == n) return true;
+    d += float(flip ? n - b : a) * perTexel;
+    len = float(b - a) * perTexel;
+    s += a;
+    n = b - a;
+    return true;
+}
 
 int HorizontalOf(TextAnchor a) { return int(a) % 3; } // 0 left, 1 centre, 2 right
 int VerticalOf(TextAnchor a) { return int(a) / 3; }   // 0 upper, 1 middle, 2 lower
@@ -128,6 +151,9 @@ void Renderer::Impl::DrawQuad(SDL_Texture* tex, const Vector3 screen[4], float u
         int flip = SDL_FLIP_NONE;
         if (p[0].x > p[3].x) flip |= SDL_FLIP_HORIZONTAL;
         if (p[1].y > p[0].y) flip |= SDL_FLIP_VERTICAL;
+        if (!ClipAxis(src.x, src.w, dst.x, dst.w, flip & SDL_FLIP_HORIZONTAL, float(width)) ||
+            !ClipAxis(src.y, src.h, dst.y, dst.h, flip & SDL_FLIP_VERTICAL, float(height)))
+            return;
         SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
         SDL_SetTextureAlphaMod(tex, Byte(c.a));
         SDL_RenderCopyExF(sdl, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
@@ -323,7 +349,8 @@ void Renderer::Impl::DrawCanvas(Canvas& canvas, const Camera* camera) {
 }
 
 void Renderer::Impl::DrawWorld(World& world) {
-    (void)world;
+    if (auto* ui = world.GetSystem<UISystem>()) ui->CatchUp();
+    SpriteTrail::CatchUp();
     ++drawSerial;
     drawCount = 0;
 

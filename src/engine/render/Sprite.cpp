@@ -60,10 +60,16 @@ float Distance(const Shape& s, Vector2 p) {
     case ShapeKind::Polygon: {
         const auto& pts = s.points;
         if (pts.size() < 3) return 1e9f;
+        // Only an edge nearer than half a pixel shades the pixel; beyond that it is wholly in or out,
+        // so edges whose bounds are clearly farther are not measured.
+        constexpr float kNear = 1;
         float d = 1e9f;
         bool inside = false;
         for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-            d = std::min(d, SegmentDistance(p, pts[j], pts[i]));
+            Vector2 a = pts[j], b = pts[i];
+            if (p.x >= std::min(a.x, b.x) - kNear && p.x <= std::max(a.x, b.x) + kNear &&
+                p.y >= std::min(a.y, b.y) - kNear && p.y <= std::max(a.y, b.y) + kNear)
+                d = std::min(d, SegmentDistance(p, a, b));
             if ((pts[i].y > p.y) != (pts[j].y > p.y) &&
                 p.x < (pts[j].x - pts[i].x) * (p.y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
                 inside = !inside;
@@ -111,6 +117,10 @@ void Paint(std::vector<Pixel>& canvas, int w, int h, const Shape& s) {
             float sa = c.a * coverage;
             if (sa <= 0) continue;
             Pixel& d = canvas[size_t(row) * w + x];
+            if (sa >= 1) { // covers what is below: the blend below gives exactly this
+                d = {c.r, c.g, c.b, 1};
+                continue;
+            }
             float outA = sa + d.a * (1 - sa);
             if (outA <= 0) continue;
             float k = d.a * (1 - sa);
@@ -123,7 +133,8 @@ void Paint(std::vector<Pixel>& canvas, int w, int h, const Shape& s) {
 }
 
 uint32_t Pack(float r, float g, float b, float a) {
-    auto q = [](float v) { return uint32_t(std::lround(Mathf::Clamp01(v) * 255.0f)); };
+    // Rounds half up as lround does for these non-negative values (exact in double), without the call.
+    auto q = [](float v) { return uint32_t(double(Mathf::Clamp01(v) * 255.0f) + 0.5); };
     return (q(r) << 24) | (q(g) << 16) | (q(b) << 8) | q(a);
 }
 

@@ -2,9 +2,16 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/system/StaticReset.h"
 
 #include <algorithm>
+
+namespace {
+std::vector<SpriteTrail*> g_trails; // enabled ones
+StaticReset::Entry g_reset([] { g_trails.clear(); });
+} // namespace
 
 Vector3 SpriteTrail::Leader() const {
     GameObject* parent = gameObject()->parent();
@@ -16,7 +23,13 @@ void SpriteTrail::OnEnable() {
     size_t n = std::max<size_t>(1, Ghosts.size() * size_t(std::max(FramesPerGhost, 1)) + 1);
     _history.assign(n, Leader());
     _head = 0;
+    if (std::find(g_trails.begin(), g_trails.end(), this) == g_trails.end()) g_trails.push_back(this);
     LateUpdate();
+}
+
+void SpriteTrail::OnDisable() {
+    if (_ghostsBehind && !gameObject()->isDestroyed()) PlaceGhosts();
+    std::erase(g_trails, this);
 }
 
 void SpriteTrail::LateUpdate() {
@@ -24,6 +37,19 @@ void SpriteTrail::LateUpdate() {
     int n = int(_history.size());
     _head = (_head + 1) % n;
     _history[size_t(_head)] = Leader();
+    _ghostsBehind = true;
+    if (RenderSystem::FrameIsSeen(gameObject()->world(), _render)) PlaceGhosts();
+}
+
+void SpriteTrail::CatchUp() {
+    for (SpriteTrail* t : g_trails)
+        if (t->_ghostsBehind) t->PlaceGhosts();
+}
+
+void SpriteTrail::PlaceGhosts() {
+    _ghostsBehind = false;
+    if (_history.empty()) return;
+    int n = int(_history.size());
     int count = int(Ghosts.size());
     for (int i = 0; i < count; ++i) {
         SpriteRenderer* g = Ghosts[size_t(i)];

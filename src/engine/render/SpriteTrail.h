@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class RenderSystem;
 class SpriteRenderer;
 
 // A trail of fading copies of a sprite behind the object this trail object hangs under (the ball):
@@ -20,11 +21,18 @@ class SpriteTrail : public Behaviour {
     float StartAlpha = 0.7f;
 
     void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
     void RemapReferences(const CloneMap& map) override;
 
+    // Places the ghosts of trails that headless frames nobody drew left behind (before a draw).
+    static void CatchUp();
+
   private:
     Vector3 Leader() const;
+    void PlaceGhosts();
     std::vector<Vector3> _history; // ring buffer of the leader's positions
     int _head = 0;
+    bool _ghostsBehind = false; // the history moved on since the ghosts were placed
+    const RenderSystem* _render = nullptr;
 };

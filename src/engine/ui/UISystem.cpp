@@ -1,7 +1,9 @@
 #include "engine/ui/UISystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -35,7 +37,22 @@ void UISystem::OnInput() {
 }
 
 void UISystem::OnRender() {
-    // Game code may read a screen element's transform directly: keep it laid out.
+    // Game code may read a screen element's transform directly: keep it laid out. A headless frame
+    // that nothing draws skips it; the game reads its screen elements through RectTransform, which
+    // lays out what it is asked about.
+    if (!RenderSystem::FrameIsSeen(World::Current(), _render)) {
+        _behind = true;
+        return;
+    }
+    LayOut();
+}
+
+void UISystem::CatchUp() {
+    if (_behind) LayOut();
+}
+
+void UISystem::LayOut() {
+    _behind = false;
     for (Canvas* c : Canvas::allCanvases())
         if (c->isRootCanvas()) SyncTree(c->gameObject(), nullptr, Rect{});
 }

@@ -6,9 +6,14 @@
 #include "engine/time/Time.h"
 #include "support/TestWorld.h"
 
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <thread>
 
 namespace {
 class AudioTest : public TestWorld {
@@ -119,4 +124,52 @@ TEST_F(AudioTest, PlayOnAwakeStartsWhenActivated) {
     EXPECT_FALSE(s->isPlaying());
     o->SetActive(true);
     EXPECT_TRUE(s->isPlaying());
+}
+
+namespace {
+// The device opened on its own thread, as a window run opens it; `driver` is SDL's audio driver.
+void OpenInTheBackgroundWith(const char* driver) {
+    const char* was = std::getenv("SDL_AUDIODRIVER");
+    std::string before = was ? was : "";
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    AudioDevice::OpenInBackground();
+    while (AudioDevice::isOpening())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (was)
+        setenv("SDL_AUDIODRIVER", before.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+}
+} // namespace
+
+TEST_F(AudioTest, MusicStartedBeforeTheDeviceOpenedInTheBackgroundPlaysOnceItIs) {
+    AudioSource* music = MakeSource(AudioClip::Create("at_bg_music", SoundRecipe().Tone(220, 1)));
+    music->loop = true;
+    AudioSource* blip = MakeSource(AudioClip::Create("at_bg_blip", SoundRecipe().Tone(880, 1)));
+    music->Play();
+    blip->Play(); // a one-off sound is not worth starting late
+    OpenInTheBackgroundWith("dummy");
+    ASSERT_TRUE(AudioDevice::isOpen());
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    Frames(1);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(music->isPlaying());
+    AudioDevice::Close();
+    EXPECT_FALSE(AudioDevice::isOpen());
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "No sound"));
+    Frames(1); // sources carry on silently
+    EXPECT_TRUE(music->isPlaying());
+}
+
+TEST_F(AudioTest, DeviceThatFailsToOpenInTheBackgroundWarnsOnceAndTheGamePlaysSilently) {
+    OpenInTheBackgroundWith("no_such_driver");
+    EXPECT_FALSE(AudioDevice::isOpen());
+    EXPECT_EQ(log.Count("No sound"), 1);
+    AudioSource* s = MakeSource(AudioClip::Create("at_bg_silent", SoundRecipe().Tone(300, 0.5f)));
+    s->Play();
+    Frames(3);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_FALSE(AudioDevice::isOpen());
+    AudioDevice::Close();
+    EXPECT_EQ(log.Count("No sound"), 1);
 }

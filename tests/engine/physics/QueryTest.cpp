@@ -78,6 +78,38 @@ TEST_F(Queries, QueriesSeeCollidersPlacedThisFrameAndMovedByCode) {
     EXPECT_FALSE(box->GetComponent<Collider2D>()->OverlapPoint({6.9f, 0}));
 }
 
+TEST_F(Queries, CollidersFollowAChangeOfParentAndOfLayer) {
+    // However often the old parent moved before (so whatever the transforms' change counts add up to),
+    // the collider is found under its new parent.
+    for (int moves = 0; moves < 4; ++moves) {
+        SCOPED_TRACE(moves);
+        GameObject *left = nullptr, *right = nullptr, *box = nullptr;
+        world->Build([&] {
+            left = world->CreateObject("left");
+            right = world->CreateObject("right");
+            right->transform.SetPosition({5, 10, 0});
+            box = world->CreateObject("box", left);
+            box->AddComponent<BoxCollider2D>(Vector2{1, 1});
+        });
+        for (int i = 0; i < moves; ++i)
+            left->transform.SetPosition({float(i), 10, 0});
+        left->transform.SetPosition({-5, 10, 0});
+        Collider2D* c = box->GetComponent<Collider2D>();
+        EXPECT_EQ(Physics2D::OverlapPoint({-5, 10}), c);
+        box->SetParent(right, false); // the same place under a parent elsewhere
+        Frames(1);
+        EXPECT_EQ(Physics2D::OverlapPoint({-5, 10}), nullptr);
+        EXPECT_EQ(Physics2D::OverlapPoint({5, 10}), c);
+        box->layer = 3;
+        Frames(1);
+        EXPECT_EQ(Physics2D::OverlapPoint({5, 10}, 1 << 3), c);
+        EXPECT_EQ(Physics2D::OverlapPoint({5, 10}, 1 << 0), nullptr);
+        world->Destroy(left);
+        world->Destroy(right);
+        Frames(1);
+    }
+}
+
 TEST_F(Queries, LayerNamesMakeMasks) {
     LayerMask::SetLayerName(9, "Portal");
     EXPECT_EQ(LayerMask::NameToLayer("Portal"), 9);

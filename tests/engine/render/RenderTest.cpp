@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/render/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
@@ -6,6 +7,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteTrail.h"
+#include "engine/system/StaticReset.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -145,6 +148,46 @@ TEST_F(RenderTest, FlipsAndCameraTurnMirrorThePicture) {
     EXPECT_THAT(renderer->PixelAt(40, 100), IsRgb(0, 1, 0));
 }
 
+TEST_F(RenderTest, SpritesReachingOffScreenShowTheSameTexelsAsWhenWhollyOnScreen) {
+    // Halves of two colours, blown up past the screen's edges, farther on one side than on the other;
+    // the seam stays where the sprite's middle is, flipped or not, and the screen stays covered.
+    const Sprite* across = Sprite::Create(
+        "rt_big_across",
+        SpriteRecipe(40, 40).Rect(0, 0, 20, 40, Color::red()).Rect(20, 0, 20, 40, Color::green()), 40);
+    const Sprite* up = Sprite::Create(
+        "rt_big_up",
+        SpriteRecipe(40, 40).Rect(0, 0, 40, 20, Color::blue()).Rect(0, 20, 40, 20, Color(1, 1, 0)), 40);
+    camera->backgroundColor = Color::black();
+    struct Case {
+        const Sprite* sprite;
+        bool flipX, flipY;
+        Vector3 pos, scale;
+        Vector2 before, after; // world points either side of the seam
+        Color beforeColour, afterColour;
+    };
+    const Case cases[] = {
+        {across, false, false, {3, 0, 0}, {20, 40, 1}, {2, 0}, {4, 0}, Color::red(), Color::green()},
+        {across, true, false, {3, 0, 0}, {20, 40, 1}, {2, 0}, {4, 0}, Color::green(), Color::red()},
+        {up, false, false, {0, 6, 0}, {40, 40, 1}, {0, 4.5f}, {0, 7.5f}, Color::blue(), Color(1, 1, 0)},
+        {up, false, true, {0, 6, 0}, {40, 40, 1}, {0, 4.5f}, {0, 7.5f}, Color(1, 1, 0), Color::blue()},
+    };
+    SpriteRenderer* r = Place("big", across, {0, 0, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sprite->name()) + (c.flipX ? " flipX" : "") + (c.flipY ? " flipY" : ""));
+        r->sprite = c.sprite;
+        r->flipX = c.flipX;
+        r->flipY = c.flipY;
+        r->transform().SetLocalPosition(c.pos);
+        r->transform().SetLocalScale(c.scale);
+        const Color& b = c.beforeColour;
+        const Color& a = c.afterColour;
+        EXPECT_THAT(At(c.before), IsRgb(b.r, b.g, b.b));
+        EXPECT_THAT(At(c.after), IsRgb(a.r, a.g, a.b));
+        for (auto [x, y] : {std::pair{0, 0}, {99, 0}, {0, 199}, {99, 199}})
+            EXPECT_THAT(renderer->PixelAt(x, y), ::testing::Not(IsRgb(0, 0, 0))) << x << ", " << y;
+    }
+}
+
 TEST_F(RenderTest, RotatedSpriteIsDrawnTurned) {
     const Sprite* bar = Square("rt_bar", Color::white());
     SpriteRenderer* r = Place("bar", bar, {0, 0, 0}, {8, 1, 1});
@@ -244,4 +287,66 @@ TEST_F(RenderTest, HeadlessScreenshotHasTheSceneColoursAtKnownPixels) {
     EXPECT_FLOAT_EQ(pixel(0, 0).a, 1.0f);
     SDL_FreeSurface(png);
     std::filesystem::remove(path);
+}
+
+TEST_F(RenderTest, HeadlessFramesNobodyDrawsStillEndInTheSamePicture) {
+    // A moving leader with a two-ghost trail and a screen element moved through its anchored position:
+    // what a headless run skips for frames nobody sees must be there in the frame that is drawn.
+    enum class Run { Window, HeadlessDrawnAfter, HeadlessLastFrameDrawn };
+    auto picture = [&](Run run) {
+        world.reset();
+        StaticReset::ResetAll();
+        Screen::SetSize(100, 200);
+        world = std::make_unique<World>();
+        Application::SetHeadless(run != Run::Window);
+        GameObject* cam = world->CreateObject("Main Camera");
+        cam->tag = "MainCamera";
+        cam->transform.SetLocalPosition({0, 0, -10});
+        camera = cam->AddComponent<Camera>();
+        camera->orthographicSize = 10;
+        camera->backgroundColor = Color(0, 0, 1);
+        renderer = Renderer::CreateOffscreen(100, 200);
+
+        GameObject* leader = world->CreateObject("leader");
+        leader->transform.SetLocalPosition({-4, 0, 0});
+        leader->AddComponent<SpriteRenderer>(Square("rt_trail_lead", Color::white()));
+        GameObject* trailObject = world->CreateObject("trail", leader);
+        auto* trail = trailObject->AddComponent<SpriteTrail>();
+        trail->FramesPerGhost = 2;
+        trail->StartAlpha = 1;
+        for (int i = 0; i < 2; ++i) {
+            GameObject* g = world->CreateObject("ghost" + std::to_string(i), trailObject);
+            auto* r = g->AddComponent<SpriteRenderer>(Square("rt_trail_ghost", Color::red()));
+            r->sortingOrder = -1;
+            trail->Ghosts.push_back(r);
+        }
+        Canvas* canvas = UiFactory::CreateCanvas(*world, "Canvas", {100, 200}, 0);
+        Image* box =
+            UiFactory::CreateImage("Box", canvas->gameObject(), {0, 0}, {20, 20}, nullptr, Color::green());
+        trailObject->SetActive(false); // shown anew once its ghosts are there, as the game does
+        trailObject->SetActive(true);
+        auto* system = world->GetOrAddSystem<RenderSystem>();
+        system->SetDrawing(run == Run::Window);
+        if (run != Run::HeadlessDrawnAfter) system->SetTarget(renderer.get());
+        for (int f = 0; f < 12; ++f) {
+            leader->transform.SetLocalPosition({-4 + 0.5f * float(f), 0, 0});
+            box->rectTransform()->anchoredPosition = {-30 + 5.0f * float(f), 40};
+            if (run == Run::HeadlessLastFrameDrawn) system->SetDrawing(f == 11);
+            Frames(1);
+        }
+        if (run == Run::HeadlessDrawnAfter) renderer->Draw(*world);
+        system->SetTarget(nullptr);
+        std::vector<Color> pixels;
+        for (int y = 0; y < 200; y += 2)
+            for (int x = 0; x < 100; x += 2)
+                pixels.push_back(renderer->PixelAt(x, y));
+        Application::SetHeadless(false);
+        return pixels;
+    };
+    std::vector<Color> window = picture(Run::Window);
+    // The trail shows behind the leader and the box where it was last put.
+    EXPECT_THAT(renderer->PixelAt(50 + 15 - 10, 100), IsRgb(1, 0, 0));
+    EXPECT_THAT(renderer->PixelAt(50 + 25, 100 - 40), IsRgb(0, 1, 0));
+    EXPECT_EQ(picture(Run::HeadlessDrawnAfter), window);
+    EXPECT_EQ(picture(Run::HeadlessLastFrameDrawn), window);
 }
