@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -24,9 +24,9 @@ class AdsRunTest : public ::testing::Test {
     void TearDown() override { fs::remove_all(dir); }
     std::string Dir() const { return "'" + dir.string() + "'"; }
     static int Field(const std::string& out, const std::string& name) {
-        std::smatch m;
-        if (!std::regex_search(out, m, std::regex(" " + name + "=(\\d+)"))) return -1;
-        return std::stoi(m[1]);
+        size_t at = out.find(" " + name + "=");
+        if (at == std::string::npos) return -1;
+        return std::atoi(out.c_str() + at + name.size() + 2);
     }
     fs::path dir;
 };

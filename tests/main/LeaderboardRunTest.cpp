@@ -6,7 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <cstdlib>
 #include <sstream>
 #include <unistd.h>
 
@@ -45,10 +45,11 @@ TEST_F(LeaderboardRunTest, TheBotLooksAtEveryScopeAndALaterRunListsTheRecord) {
     RunResult board = Smashwall("--scene leaderboard --headless --frames 600 --data-dir " + Q(data) +
                                 " --log " + Q(dir / "board.log"));
     ASSERT_EQ(board.code, 0);
-    std::smatch m;
     std::string shown = Read(dir / "board.log");
-    ASSERT_TRUE(std::regex_search(shown, m, std::regex("Received (\\d+) scores")));
-    EXPECT_GE(std::stoi(m[1]), 1);
+    size_t at = shown.find("Received ");
+    ASSERT_NE(at, std::string::npos) << shown;
+    EXPECT_NE(shown.find(" scores", at), std::string::npos);
+    EXPECT_GE(std::atoi(shown.c_str() + at + 9), 1);
 
     std::string settings = Smashwall("--dump-settings --data-dir " + Q(data)).out;
     for (const char* key : {"LastOnlineDailyScoreReportDate\tstring\t-",
