@@ -36,6 +36,8 @@ class Bot {
 
     // Every this many game overs the bot goes home instead of playing again, as people do now and then.
     static constexpr int HomeEveryNthGame = 4;
+    // How long the bot reads the boss screen before going home when there is nothing to tap there.
+    static constexpr double BossScreenReadSeconds = 4;
 
   private:
     struct Field; // what the bot sees of the rally this frame
@@ -45,6 +47,9 @@ class Bot {
     void PressButtons(World& world);
     bool TryButton(World& world, const char* name);
     void TapToPlay();
+    bool TryBossButton(World& world);
+    bool PlayBossScreen(World& world);
+    void JumpForUnswungServe(const Field& f, Vector2 ballPos, Vector2 ballVel, float feetY, bool standing);
     double Delay(double from, double to);
 
     std::mt19937 _random;
@@ -69,6 +74,8 @@ class Bot {
     float _jumpSpeed = 12.5f; // the character's take-off speed, learnt from its jumps
     double _tappedJumpAt = -1;
     float _bestRiseSpeed = 0;
+    bool _servedBallJumped = false; // the jump for a served ball the character did not swing at
+    int _ballsInScene = 0;          // a second ball in one scene is the one served against a boss
 
     // Buttons.
     std::string _sceneName;

@@ -1,5 +1,6 @@
 #include "main/RunLoop.h"
 
+#include "bosses/DefeatedBosses.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/World.h"
 #include "engine/render/Application.h"
@@ -61,6 +62,8 @@ void RunLoop::Subscribe() {
         s->bestScore = std::max(s->bestScore, finalScore);
         s->points += finalScore;
     });
+    _bossHandle = DefeatedBosses::OnBossDefeated.Subscribe([s](Boss) { ++s->bossesDefeated; });
+    _impossibleHandle = DefeatedBosses::OnImpossibleDefeated.Subscribe([s] { ++s->bossesDefeated; });
 }
 
 void RunLoop::Unsubscribe() {
@@ -68,6 +71,8 @@ void RunLoop::Unsubscribe() {
     BottomSmashChecker::OnBottomSmash.Unsubscribe(_smashHandle);
     WallExploder::OnExplode.Unsubscribe(_explodeHandle);
     Score::OnGameOver.Unsubscribe(_gameOverHandle);
+    DefeatedBosses::OnBossDefeated.Unsubscribe(_bossHandle);
+    DefeatedBosses::OnImpossibleDefeated.Unsubscribe(_impossibleHandle);
 }
 
 bool RunLoop::Done(const Options& o, const RunSummary& s) {

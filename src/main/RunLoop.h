@@ -50,4 +50,6 @@ class RunLoop {
     int _smashHandle = 0;
     int _explodeHandle = 0;
     int _gameOverHandle = 0;
+    int _bossHandle = 0;
+    int _impossibleHandle = 0;
 };

@@ -12,7 +12,8 @@ struct RunSummary {
     long points = 0; // the sum of the games' final scores
     long frames = 0;
     double simulatedSeconds = 0;
+    int bossesDefeated = 0; // bosses (and impossible modes) beaten in the run
 
-    // "summary: games=0 hits=0 smashes=0 explosions=0 best=0 points=0 frames=60 seconds=1.000"
+    // "summary: games=0 hits=0 smashes=0 explosions=0 best=0 points=0 frames=60 seconds=1.000 bosses=0"
     std::string Format() const;
 };

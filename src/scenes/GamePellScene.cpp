@@ -30,6 +30,7 @@
 #include "revive/PowerUps.h"
 #include "scenes/BallTemplate.h"
 #include "scenes/BonusTextBuilder.h"
+#include "scenes/BossLevelBuilder.h"
 #include "scenes/FieldBuilder.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SceneFlowBuilder.h"
@@ -229,9 +230,9 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
     wallRefs.height = L::CeilingBottom - L::GroundTop + 2;
     wallRefs.forwardSpeed = 0.02f;
     wallRefs.timeInMin = 2.0f;
-    BuildWall(wallRefs);
+    WallSceneParts wallParts = BuildWall(wallRefs);
 
-    world.CreateObject("InputHandler")->AddComponent<InputHandler>();
+    auto* inputHandler = world.CreateObject("InputHandler")->AddComponent<InputHandler>();
     if (!two) world.CreateObject("PowerUps")->AddComponent<PowerUps>();
     SceneFlowParts flow = BuildSceneFlow(world);
     player->SceneLoader = flow.sceneLoader;
@@ -262,6 +263,8 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
         BuildBonusTexts(bonusRefs);
 
         BuildServeHints(world);
+        BuildBossLevel(
+            world, {wallParts.object, inputHandler, flow.sceneLoader, hud.canvas, &hud.gameOver, wallRefs});
     }
 
     BuildCameraZoom(camObj, ballObj, framing);

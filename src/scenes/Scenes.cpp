@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "scenes/BossChallengeScene.h"
 #include "scenes/GamePellScene.h"
 #include "scenes/LogoScene.h"
 #include "scenes/SandboxScene.h"
@@ -16,6 +17,7 @@ void RegisterScenes() {
     SceneManager::RegisterScene("winner", BuildWinnerScene);
     SceneManager::RegisterScene("winner2", BuildWinner2Scene);
     SceneManager::RegisterScene("sandbox", BuildSandboxScene);
+    SceneManager::RegisterScene("boss_challenge", BuildBossChallengeScene);
 }
 
 // Until the consent scene exists the game opens with the publisher logo.

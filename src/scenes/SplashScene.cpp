@@ -23,6 +23,7 @@
 #include "engine/ui/UiFactory.h"
 #include "revive/PowerUps.h"
 #include "scenes/AvatarFigure.h"
+#include "scenes/BossButtonBuilder.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuSounds.h"
 #include "scenes/SceneFlowBuilder.h"
@@ -232,6 +233,8 @@ void BuildSplashScene(World& world) {
         start->MusicFadeOut = musicFade;
         start->FadeOutObj = flow.fadeOut;
     }
+
+    BuildBossHome(world, canvas, CanvasPointOf({0, -2.45f}), flow.sceneLoader);
 
     // First run: a tapping finger points at the play button.
     Image* tapHint = UiFactory::CreateImage("FirstRunHint", canvas, CanvasPointOf({3.6f, 1.2f}), {200, 200},
