@@ -165,8 +165,13 @@ BENCHMARK(BM_GamePellLoad)->Unit(benchmark::kMillisecond);
 double g_gameSecondsPerSimSecond = 0; // wall seconds per simulated second, for the ratio at the end
 double g_bareSecondsPerSimSecond = 0;
 
-void BM_GamePellPlay(benchmark::State& state) {
+// The rally as above; `bossLevel` makes every game a boss level against the ZigZag boss.
+void PlayGamePell(benchmark::State& state, bool bossLevel) {
     auto world = MakeWorld();
+    if (bossLevel) {
+        SettingsStore::SetInt("isBossLevelKey", 1);
+        SettingsStore::SetString("nextBossKey", "ZigZag");
+    }
     Tapper tapper(*world);
     world->LoadSceneNow("game_pell");
     tapper.NewScene();
@@ -212,8 +217,10 @@ void BM_GamePellPlay(benchmark::State& state) {
     state.counters["explosions"] = double(tapper.explosions);
     state.counters["games"] = double(tapper.games);
     state.counters["loads"] = double(loads);
-    g_gameSecondsPerSimSecond = wall / double(seconds);
+    if (!bossLevel) g_gameSecondsPerSimSecond = wall / double(seconds);
 }
+
+void BM_GamePellPlay(benchmark::State& state) { PlayGamePell(state, false); }
 BENCHMARK(BM_GamePellPlay)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 // --- scaling ------------------------------------------------------------------------------------------
@@ -273,6 +280,8 @@ void BM_GamePellScaling(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GamePellScaling)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_GamePellBossLevelPlay(benchmark::State& state) { PlayGamePell(state, true); }
+BENCHMARK(BM_GamePellBossLevelPlay)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 // --- bare Box2D ------------------------------------------------------------------------------------------
 

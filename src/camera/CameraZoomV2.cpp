@@ -1,5 +1,6 @@
 #include "camera/CameraZoomV2.h"
 
+#include "bosses/BossLevel.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/system/StaticReset.h"
@@ -7,7 +8,6 @@
 #include "rally/Ball.h"
 #include "rally/BallHitWall.h"
 #include "rally/Player.h"
-#include "wall/BossLevelEvents.h"
 
 namespace {
 StaticReset::Entry g_reset([] { CameraZoomV2::OnZoomInDone.Clear(); });
@@ -19,7 +19,9 @@ void CameraZoomV2::OnEnable() {
     _subs.Add(Player::OnServe, [this] { ZoomOutAndFollowBall(); });
     _subs.Add(Ball::OnHitBat, [this](int, Transform*) { CancelZoom(); });
     _subs.Add(BallHitWall::OnBallHitWall, [this](GameObject* ball) { ChangeMinSize(ball); });
-    _subs.Add(BossLevelEvents::OnWillShowBossAfterExplode, [this] { IncreaseMaxSizeToShowBoss(); });
+    _subs.Add(BossLevel::OnWillShowBossAfterExplode, [this] { IncreaseMaxSizeToShowBoss(); });
+    _subs.Add(BossLevel::OnZoomIn, [this] { ZoomIn(); });
+    _subs.Add(BossLevel::OnNewBall, [this](GameObject* ball) { SetBall(ball); });
 }
 
 void CameraZoomV2::OnDisable() { _subs.Clear(); }

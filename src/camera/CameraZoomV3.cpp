@@ -1,5 +1,6 @@
 #include "camera/CameraZoomV3.h"
 
+#include "bosses/BossLevel.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/Interpolation.h"
@@ -7,7 +8,6 @@
 #include "rally/BallHitWall.h"
 #include "rally/CloneRemap.h"
 #include "rally/Player.h"
-#include "wall/BossLevelEvents.h"
 
 namespace {
 // The wall x range that maps to t while the wall is followed.
@@ -19,7 +19,9 @@ void CameraZoomV3::OnEnable() {
     _subs.Add(Player::OnServe, [this] { HandleServe(); });
     _subs.Add(Ball::OnHitBat, [this](int c, Transform* b) { HandleBallHitBat(c, b); });
     _subs.Add(BallHitWall::OnBallHitWall, [this](GameObject* ball) { HandleBallHitWall(ball); });
-    _subs.Add(BossLevelEvents::OnWillShowBossAfterExplode, [this] { IncreaseMaxSizeToShowBoss(); });
+    _subs.Add(BossLevel::OnWillShowBossAfterExplode, [this] { IncreaseMaxSizeToShowBoss(); });
+    _subs.Add(BossLevel::OnZoomIn, [this] { ZoomIn(); });
+    _subs.Add(BossLevel::OnNewBall, [this](GameObject* ball) { SetBall(ball); });
 }
 
 void CameraZoomV3::OnDisable() { _subs.Clear(); }

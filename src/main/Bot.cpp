@@ -147,9 +147,11 @@ void Bot::BeforeFrame(World& world) {
         _sceneName = world.activeSceneName();
         _sceneSince = _now;
         _buttonSeen.clear();
+        _ballsInScene = 0;
     }
     if (_interruptions.BeforeFrame(world, _now)) return;
     if (BrowseLeaderboard(world)) return;
+    if (PlayBossScreen(world)) return;
     // A screen with a button to go on: tap it. Otherwise play if there is a rally.
     for (const char* name : {"PlayAgainButton", "PlayButton", "RematchButton", "ConsentYesButton"}) {
         if (Find(world, name)) {
@@ -187,6 +189,8 @@ void Bot::PlayRally(World& world, GameObject* ball) {
             side.lastBallVx = 0;
             side.serveJumpAt = -1;
         }
+        _servedBallJumped = false;
+        ++_ballsInScene;
         _turn = 0;
         _matchLastVx = 0;
         LookAtRoom(world, ballBody->mass());
@@ -328,6 +332,7 @@ void Bot::Play(const Field& f, Side& side) {
     if (!side.sawFirstHit) {
         // After the serve the character's own swing sends the ball away; a jump now would spoil it.
         if (bv.x > 3) side.sawFirstHit = true;
+        if (!side.sawFirstHit) JumpForUnswungServe(f, side, bp, bv, feetY, standing);
         return;
     }
     if (side.committed) return;
@@ -425,6 +430,39 @@ void Bot::Play(const Field& f, Side& side) {
     ++(smash ? _stats.smashJumps : _stats.reachJumps);
 }
 
+// The boss challenge. A person goes to the boss screen whenever its button is open (on the home screen,
+// and on the game-over panel once it is up), and there fights, claims the reward or goes home.
+bool Bot::TryBossButton(World& world) {
+    GameObject* button = world.Find("BossButton");
+    return button && TryButton(world, "BossButton");
+}
+
+bool Bot::PlayBossScreen(World& world) {
+    if (_sceneName != "boss_challenge") return false;
+    _ball = nullptr;
+    if (_now < _buttonCooldownUntil || _now - _sceneSince < 0.5) return true;
+    if (world.Find("ClaimButton") && TryButton(world, "ClaimButton")) return true;
+    if (world.Find("StartFightButton") && TryButton(world, "StartFightButton")) return true;
+    // A victory plays out before its reward: wait for it; otherwise read the screen a while and go home.
+    if (world.Find("DefeatedBanner") || _now - _sceneSince < BossScreenReadSeconds) return true;
+    TryButton(world, "HomeButton");
+    return true;
+}
+
+// A new ball served against a boss is not swung at from the ground until the character has jumped once:
+// when the served ball drops towards the character untouched, jump to meet it.
+void Bot::JumpForUnswungServe(const Field& f, Side& side, Vector2 ballPos, Vector2 ballVel, float feetY,
+                              bool standing) {
+    if (_ballsInScene < 2 || _servedBallJumped || !standing || ballVel.y >= 0 || std::abs(ballVel.x) > 1)
+        return;
+    float above = ballPos.y - feetY;
+    if (above > 2.6f || above < 0.8f || std::abs(ballPos.x - f.playerPos.x) > 2.5f) return;
+    TapToPlay(side);
+    _servedBallJumped = true;
+    side.tappedJumpAt = _now;
+    side.bestRiseSpeed = 0;
+}
+
 bool Bot::TryButton(World& world, const char* name) {
     GameObject* obj = Find(world, name);
     if (!obj) return false;
@@ -459,6 +497,7 @@ bool Bot::TryButton(World& world, const char* name) {
 
 void Bot::PressButtons(World& world) {
     if (_now < _buttonCooldownUntil || _now - _sceneSince < 0.5) return;
+    if (TryBossButton(world)) return;
     // After a game, or a match on its winner screen: now and then go home, else play again.
     for (const char* again : {"PlayAgainButton", "RematchButton"}) {
         if (!Find(world, again)) continue;

@@ -43,6 +43,8 @@ class Bot {
 
     // Every this many game overs the bot goes home instead of playing again, as people do now and then.
     static constexpr int HomeEveryNthGame = 4;
+    // How long the bot reads the boss screen before going home when there is nothing to tap there.
+    static constexpr double BossScreenReadSeconds = 4;
 
   private:
     struct Field; // what the bot sees of the rally this frame, in the hitting character's frame
@@ -75,6 +77,10 @@ class Bot {
     bool TryButton(World& world, const char* name);
     bool CloseNewAvatarPopUp(World& world);
     void TapToPlay(const Side& side);
+    bool TryBossButton(World& world);
+    bool PlayBossScreen(World& world);
+    void JumpForUnswungServe(const Field& f, Side& side, Vector2 ballPos, Vector2 ballVel, float feetY,
+                             bool standing);
     double Delay(double from, double to);
     // The leaderboard, now and then between games: open it from home, look at each scope, go back.
     bool OpenLeaderboardNowAndThen(World& world);
@@ -114,8 +120,10 @@ class Bot {
     float _pushAccel = 0; // the ball's downward acceleration in it
     double _serveAt = -1;
     Side _sides[2];
-    int _turn = 0;          // in a match, whose turn it is: 0 player one, 1 player two
-    float _matchLastVx = 0; // the ball's x speed last frame, to see the hits that pass the turn
+    int _turn = 0;                  // in a match, whose turn it is: 0 player one, 1 player two
+    float _matchLastVx = 0;         // the ball's x speed last frame, to see the hits that pass the turn
+    bool _servedBallJumped = false; // the jump for a served ball the character did not swing at
+    int _ballsInScene = 0;          // a second ball in one scene is the one served against a boss
 
     // Buttons.
     std::string _sceneName;

@@ -1,5 +1,6 @@
 #include "main/RunLoop.h"
 
+#include "bosses/DefeatedBosses.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -82,6 +83,8 @@ void RunLoop::Subscribe() {
     _reviveHandle = Reviver::OnRevive.Subscribe([s] { ++s->revives; });
     _rewardedHandle = AdsShower::OnShowedRewardedVideo.Subscribe([s] { ++s->ads; });
     _interstitialHandle = AdsShower::OnBeforeShowInterstitial.Subscribe([s] { ++s->ads; });
+    _bossHandle = DefeatedBosses::OnBossDefeated.Subscribe([s](Boss) { ++s->bossesDefeated; });
+    _impossibleHandle = DefeatedBosses::OnImpossibleDefeated.Subscribe([s] { ++s->bossesDefeated; });
 }
 
 void RunLoop::Unsubscribe() {
@@ -95,6 +98,8 @@ void RunLoop::Unsubscribe() {
     Reviver::OnRevive.Unsubscribe(_reviveHandle);
     AdsShower::OnShowedRewardedVideo.Unsubscribe(_rewardedHandle);
     AdsShower::OnBeforeShowInterstitial.Unsubscribe(_interstitialHandle);
+    DefeatedBosses::OnBossDefeated.Unsubscribe(_bossHandle);
+    DefeatedBosses::OnImpossibleDefeated.Unsubscribe(_impossibleHandle);
 }
 
 bool RunLoop::Done(const Options& o, const RunSummary& s) {

@@ -1,5 +1,6 @@
 #include "rally/BallShadow.h"
 
+#include "bosses/BossLevel.h"
 #include "engine/core/GameObject.h"
 #include "game/Interpolation.h"
 #include "rally/Ball.h"
@@ -7,6 +8,7 @@
 
 void BallShadow::OnEnable() {
     _subs.Add(Ball::OnMiss, [this] { MissHandler(); });
+    _subs.Add(BossLevel::OnNewBall, [this](GameObject* ball) { NewBallHandler(ball); });
 }
 
 void BallShadow::OnDisable() { _subs.Clear(); }

@@ -1,14 +1,14 @@
 #include "rally/BallTopSpeed.h"
 
+#include "bosses/BossLevel.h"
 #include "engine/system/Log.h"
 #include "scoring/LevelsMap.h"
 #include "scoring/TotalScoreCounter.h"
-#include "wall/BossLevelEvents.h"
 
 const std::map<int, int> BallTopSpeed::LevelTopSpeeds{{1, 20}, {2, 22}, {3, 24}};
 
 void BallTopSpeed::OnEnable() {
-    _subs.Add(BossLevelEvents::OnIsBossLevel, [this] { ForceBossLevelTopSpeed(); });
+    _subs.Add(BossLevel::OnIsBossLevel, [this] { ForceBossLevelTopSpeed(); });
 }
 
 void BallTopSpeed::OnDisable() { _subs.Clear(); }

@@ -1,5 +1,6 @@
 #include "rally/MakeSticky.h"
 
+#include "bosses/BossLevel.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "rally/Ball.h"
@@ -8,7 +9,12 @@ void MakeSticky::Start() {
     if (Ball) Ball->IsSticky = true;
 }
 
+void MakeSticky::OnEnable() {
+    _subs.Add(BossLevel::OnNewBall, [this](GameObject* ball) { NewBallHandler(ball); });
+}
+
 void MakeSticky::OnDisable() {
+    _subs.Clear();
     if (Ball) Ball->IsSticky = false;
 }
 

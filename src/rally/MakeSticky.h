@@ -12,6 +12,7 @@ class MakeSticky : public Behaviour {
     // A new ball to make sticky (boss levels).
     void NewBallHandler(GameObject* newBall);
 
+    void OnEnable() override;
     void Start() override;
     void OnDisable() override;
     void RemapReferences(const CloneMap& map) override;

@@ -1,6 +1,7 @@
 #include "rally/Player.h"
 
 #include "app/SceneLoader.h"
+#include "bosses/BossLevel.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/CloneMap.h"
@@ -56,6 +57,7 @@ void Player::OnEnable() {
     _subs.Add(Score::OnGameOver, [this](int score, bool didWin) { HandleGameOver(score, didWin); });
     _subs.Add(Ball::OnHitBat, [this](int combo, Transform* ball) { EnableAllBallColliders(combo, ball); });
     _subs.Add(MissionListener::OnMissionEvent, [this](MissionListener* m) { MissionCompletedHandler(m); });
+    _subs.Add(BossLevel::OnNewBall, [this](GameObject* ball) { ResetServe(ball); });
 }
 
 void Player::OnDisable() { _subs.Clear(); }

@@ -1,5 +1,7 @@
 #include "revive/PowerUps.h"
 
+#include "bosses/BossToPowerUpMap.h"
+#include "bosses/DefeatedBosses.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/store/SettingsStore.h"
@@ -8,7 +10,6 @@
 #include "engine/time/DeviceClock.h"
 #include "game/StoredDateTime.h"
 #include "game/TimeScopeChecker.h"
-#include "revive/PowerUpsBossSeam.h"
 
 namespace {
 StaticReset::Entry g_reset([] {
@@ -45,7 +46,8 @@ void PowerUps::DeactivatePowerUp(Type type) {
 }
 
 void PowerUps::ActivatePowerUpForBoss(Boss boss) {
-    if (std::optional<Type> type = PowerUpsBossSeam::PowerUpForBoss(boss)) ActivatePowerUp(*type);
+    auto it = BossToPowerUpMap::Bosses.find(boss);
+    if (it != BossToPowerUpMap::Bosses.end()) ActivatePowerUp(it->second);
 }
 
 void PowerUps::ActivateAllPowerUps() { ActivatePowerUp(Type::AllPowerUps); }
@@ -64,8 +66,8 @@ void PowerUps::Awake() {
 }
 
 void PowerUps::OnEnable() {
-    PowerUpsBossSeam::ListenToDefeats(
-        _subs, [](Boss boss) { ActivatePowerUpForBoss(boss); }, [] { ActivateAllPowerUps(); });
+    _subs.Add(DefeatedBosses::OnBossDefeated, [](Boss boss) { ActivatePowerUpForBoss(boss); });
+    _subs.Add(DefeatedBosses::OnImpossibleDefeated, [] { ActivateAllPowerUps(); });
 }
 
 void PowerUps::OnDisable() { _subs.Clear(); }

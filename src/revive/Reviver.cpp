@@ -1,5 +1,6 @@
 #include "revive/Reviver.h"
 
+#include "bosses/BossLevel.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/system/Log.h"
@@ -13,7 +14,6 @@
 #include "scoring/Score.h"
 #include "services/AdsShower.h"
 #include "services/InterstitialAd.h"
-#include "wall/BossLevelEvents.h"
 #include "wall/WallFreeze.h"
 
 namespace {
@@ -34,7 +34,7 @@ void Reviver::OnEnable() {
     _subs.Add(ReviveTimer::OnReviveTimerTimeout, [this] { GiveUp(); });
     _subs.Add(ExtraLifeAnimation::OnExtraLifeAnimationFinished, [this] { Revive(); });
     // A lost boss fight is not revived: the boss level ends with its own score.
-    _subs.Add(BossLevelEvents::OnIsBossLevel, [this] { _isBossLevel = true; });
+    _subs.Add(BossLevel::OnIsBossLevel, [this] { _isBossLevel = true; });
 }
 
 void Reviver::OnDisable() { _subs.Clear(); }

@@ -34,6 +34,7 @@
 #include "scenes/BackgroundBuilder.h"
 #include "scenes/BallTemplate.h"
 #include "scenes/BonusTextBuilder.h"
+#include "scenes/BossLevelBuilder.h"
 #include "scenes/FieldBuilder.h"
 #include "scenes/MatchSmashBuilder.h"
 #include "scenes/MissionsBuilder.h"
@@ -245,7 +246,7 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
     wallRefs.height = L::CeilingBottom - L::GroundTop + 2;
     wallRefs.forwardSpeed = 0.02f;
     wallRefs.timeInMin = 2.0f;
-    BuildWall(wallRefs);
+    WallSceneParts wallParts = BuildWall(wallRefs);
 
     InputHandler* input = world.CreateObject("InputHandler")->AddComponent<InputHandler>();
     if (!two) world.CreateObject("PowerUps")->AddComponent<PowerUps>();
@@ -285,6 +286,8 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
         BuildMissions(world, {.canvas = hud.canvas, .servingHand = field.hand, .player = player});
         BuildRevive(world, {.ball = ball, .input = input});
         BuildGameAds(world);
+        BuildBossLevel(world,
+                       {wallParts.object, input, flow.sceneLoader, hud.canvas, &hud.gameOver, wallRefs});
     }
 
     BuildCameraZoom(camObj, ballObj, framing);

@@ -40,7 +40,7 @@ namespace {
 // narrower than the reference width so that a 9:16 screen needs no shrink.
 constexpr Vector2 MarkerCentre{0, 370};
 constexpr Vector2 MarkerSize{1060, 1020};
-constexpr float ControlsBottomY = -140; // under the lowest start button
+constexpr float ControlsBottomY = -785; // under the lowest button (the leaderboard)
 constexpr float BannerHeight = 150;     // the standard banner strip of a 1080-pixel-wide phone
 constexpr float BannerGap = 20;         // pixels between the controls and the banner
 constexpr float ShrinkDelay = 0.1f;

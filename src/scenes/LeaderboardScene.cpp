@@ -122,7 +122,7 @@ void BuildScopeButtons(GameObject* canvas) {
 } // namespace
 
 void BuildLeaderboardButton(World& world, GameObject* canvas, InputHandler* input, GameObject* fadeOut) {
-    WorldButton b = BuildWorldButton(world, canvas, "LeaderboardButton", {0, -8.1f}, {5.6f, 1.3f},
+    WorldButton b = BuildWorldButton(world, canvas, "LeaderboardButton", {0, -7.15f}, {5.6f, 1.3f},
                                      Color::Rgb(0xf59e0b), "LEADERBOARD", 54);
     auto* open = b.object->AddComponent<LoadSceneButton>();
     open->InputHandler = input;

@@ -3,6 +3,7 @@
 #include "app/ResetTimeScale.h"
 #include "app/ZorvLogo.h"
 #include "app/limitFramerate.h"
+#include "bosses/ResetBossesFromPrevVersion.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -49,6 +50,7 @@ std::shared_ptr<const AnimatorController> LogoController() {
 
 void BuildLogoScene(World& world) {
     world.CreateObject("Setup")->AddComponent<ResetTimeScale>()->gameObject()->AddComponent<limitFramerate>();
+    world.CreateObject("DataVersion")->AddComponent<ResetBossesFromPrevVersion>();
     BuildMenuCamera(world, Color::Rgb(0x0b1020));
     GameObject* bg = world.CreateObject("Background");
     bg->AddComponent<SpriteRenderer>(MenuArt::Backdrop(Color::Rgb(0x1e293b), Color::Rgb(0x020617)))

@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "scenes/ConsentScene.h"
 #include "scenes/AvatarSheetScene.h"
+#include "scenes/BossChallengeScene.h"
 #include "scenes/GamePellScene.h"
 #include "scenes/LeaderboardScene.h"
 #include "scenes/LogoScene.h"
@@ -22,6 +23,7 @@ void RegisterScenes() {
     SceneManager::RegisterScene("sandbox", BuildSandboxScene);
     SceneManager::RegisterScene(LeaderboardSceneName, BuildLeaderboardScene);
     SceneManager::RegisterScene("avatar_sheet", BuildAvatarSheetScene);
+    SceneManager::RegisterScene("boss_challenge", BuildBossChallengeScene);
 }
 
 // The consent question comes first; it opens the publisher logo.

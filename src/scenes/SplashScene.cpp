@@ -27,6 +27,7 @@
 #include "scenes/HomeLayoutBuilder.h"
 #include "scenes/HomeScreenExtrasBuilder.h"
 #include "scenes/LeaderboardScene.h"
+#include "scenes/BossButtonBuilder.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuSounds.h"
 #include "scenes/SceneFlowBuilder.h"
@@ -226,9 +227,9 @@ void BuildSplashScene(World& world) {
         bool singlePlayer;
     };
     for (const StartLook& s :
-         {StartLook{"PlayButton", {0, 1.7f}, {6.2f, 1.9f}, Color::Rgb(0x22c55e), "PLAY", 96, true},
+         {StartLook{"PlayButton", {0, 2.0f}, {6.2f, 1.9f}, Color::Rgb(0x22c55e), "PLAY", 96, true},
           StartLook{
-              "TwoPlayersButton", {0, -0.5f}, {6.2f, 1.5f}, Color::Rgb(0x6366f1), "2 PLAYERS", 72, false}}) {
+              "TwoPlayersButton", {0, 0.2f}, {6.2f, 1.5f}, Color::Rgb(0x6366f1), "2 PLAYERS", 72, false}}) {
         WorldButton b = BuildWorldButton(world, layout.controls, s.name, s.position, s.size, s.color, s.label,
                                          s.fontSize);
         auto* start = b.object->AddComponent<StartGameButton>();
@@ -241,9 +242,12 @@ void BuildSplashScene(World& world) {
     }
 
     BuildLeaderboardButton(world, layout.controls, input, flow.fadeOut);
+    BuildBossHome(world, layout.controls, CanvasPointOf({0, -1.6f}), flow.sceneLoader);
+    // Between the start buttons and the character's cap.
+    if (GameObject* boss = layout.controls->FindChild("BossButtons")) boss->transform.SetLocalScale({0.85f, 0.85f, 1});
 
     // First run: a tapping finger points at the play button.
-    Image* tapHint = UiFactory::CreateImage("FirstRunHint", canvas, CanvasPointOf({3.6f, 1.2f}), {200, 200},
+    Image* tapHint = UiFactory::CreateImage("FirstRunHint", canvas, CanvasPointOf({3.6f, 1.5f}), {200, 200},
                                             RallyArt::TapIcon());
     tapHint->raycastTarget = false;
     tapHint->SetEnabled(false);

@@ -1,15 +1,15 @@
 #include "scoring/GameOverMusic.h"
 
+#include "bosses/BossPopUpWillShow.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "scoring/BossWidgetsSeam.h"
 #include "scoring/GoodiesPopUpSeam.h"
 
 void GameOverMusic::Awake() { _audio = GetComponent<AudioSource>(); }
 
 void GameOverMusic::OnEnable() {
     GoodiesPopUpSeam::ListenToNoPopUp(_subs, [this] { NoPopUpHandler(); });
-    BossWidgetsSeam::ListenToBossPopUpWillShow(_subs, [this] { BossPopUpWillShowHandler(); });
+    _subs.Add(BossPopUpWillShow::OnBossPopUpWillShow, [this] { BossPopUpWillShowHandler(); });
 }
 
 void GameOverMusic::Start() {

@@ -5,4 +5,7 @@
 void GoodiesPopUpSeam::ListenToNoPopUp(EventSubscriptions& /*subs*/,
                                        const std::function<void()>& /*onNoPopUp*/) {}
 
+void GoodiesPopUpSeam::ListenToPopUp(EventSubscriptions& /*subs*/, const std::function<void()>& /*onPopUp*/) {
+}
+
 bool GoodiesPopUpSeam::CanPopUp() { return false; }

@@ -1,11 +1,11 @@
 #include "scoring/HideUntilNumGames.h"
 
+#include "bosses/BossBtnToggler.h"
 #include "engine/core/World.h"
-#include "scoring/BossWidgetsSeam.h"
 
 void HideUntilNumGames::OnEnable() {
-    BossWidgetsSeam::ListenToLockedUntilNumGames(
-        _subs, [this](int gamesLeft) { LockedUntilNumGamesHandler(gamesLeft); });
+    _subs.Add(BossBtnToggler::OnLockedUntilNumGames,
+              [this](int gamesLeft) { LockedUntilNumGamesHandler(gamesLeft); });
 }
 
 void HideUntilNumGames::OnDisable() { _subs.Clear(); }

@@ -1,16 +1,16 @@
 #include "scoring/HideUntilNumGamesText.h"
 
+#include "bosses/BossBtnToggler.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "scoring/BossWidgetsSeam.h"
 
 #include <string>
 
 void HideUntilNumGamesText::Awake() { _text = GetComponent<Text>(); }
 
 void HideUntilNumGamesText::OnEnable() {
-    BossWidgetsSeam::ListenToLockedUntilNumGames(
-        _subs, [this](int gamesLeft) { LockedUntilNumGamesHandler(gamesLeft); });
+    _subs.Add(BossBtnToggler::OnLockedUntilNumGames,
+              [this](int gamesLeft) { LockedUntilNumGamesHandler(gamesLeft); });
 }
 
 void HideUntilNumGamesText::OnDisable() { _subs.Clear(); }

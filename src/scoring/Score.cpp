@@ -1,5 +1,7 @@
 #include "scoring/Score.h"
 
+#include "bosses/BossLevel.h"
+#include "bosses/DefeatedBosses.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/system/Log.h"
@@ -14,7 +16,6 @@
 #include "rally/SlowMoCollider.h"
 #include "revive/ExtraLifeAnimation.h"
 #include "revive/ReviveCountdown.h"
-#include "scoring/DefeatedBossesSeam.h"
 #include "scoring/DisableSuperlativeText.h"
 #include "scoring/ScoreBonus.h"
 #include "scoring/TextHider.h"
@@ -89,7 +90,7 @@ void Score::FireOnGameOver(int amount, bool isNewRecord) { OnGameOver.Raise(amou
 void Score::ResetBossesFromPreviousVersion() {
     if (SettingsStore::GetString(VersionKey) == VersionVal) return;
     Log::Warning("DELETING BOSSES FROM PREV VERSION!");
-    DefeatedBossesSeam::ResetAllBossesDefeated();
+    DefeatedBosses::ResetAllBossesDefeated();
     SettingsStore::SetString(VersionKey, VersionVal);
     SettingsStore::Save();
 }
@@ -108,6 +109,7 @@ void Score::OnEnable() {
     _subs.Add(DisableSuperlativeText::OnDisableSuperlative, [this] { ShowAndUnblockShow(); });
     _subs.Add(ReviveCountdown::OnReviveCountdownDeactivated, [this] { ShowAndUnblockShow(); });
     _subs.Add(ExtraLifeAnimation::OnExtraLifeAnimationFinished, [this] { ShowAndUnblockShow(); });
+    _subs.Add(BossLevel::OnIsBossLevel, [this] { _isBossLevel = true; });
 }
 
 void Score::OnDisable() { _subs.Clear(); }
@@ -263,6 +265,12 @@ std::string Score::FillTemplate(int first, int second) const {
 void Score::FinishGame() {
     Log::Message("Score: FinishGame called");
     if (Player::IsSinglePlayer) {
+        // A boss level ends through its own game over (score 0, no record); a second one here would
+        // report the fight's points and write them as records.
+        if (_isBossLevel) {
+            _isGameOver = true;
+            return;
+        }
         if (!OnGameOver.HasListeners()) return;
         WriteNewRecordIfNeeded(_oldDailyRecrod, _playerOneScore, DailyHighScoreKey, TimeScope::Today);
         WriteNewRecordIfNeeded(_oldWeeklyRecord, _playerOneScore, WeeklyHighScoreKey, TimeScope::Week);

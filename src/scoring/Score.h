@@ -109,4 +109,5 @@ class Score : public Behaviour {
     int _oldAllTimeScoreRecord = 0;
     int _oldDailyRecrod = 0;
     int _oldWeeklyRecord = 0;
+    bool _isBossLevel = false;
 };

@@ -1,5 +1,6 @@
 #include "scoring/ScoreBonus.h"
 
+#include "bosses/BossLevel.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/system/StaticReset.h"
@@ -9,7 +10,6 @@
 #include "revive/PowerUps.h"
 #include "scoring/BottomSmashCombo.h"
 #include "scoring/DisableSuperlativeText.h"
-#include "wall/BossLevelEvents.h"
 #include "wall/WallExploder.h"
 
 #include <string>
@@ -27,7 +27,7 @@ void ScoreBonus::OnEnable() {
     _subs.Add(Ball::OnAfterHitBatEvents, [this](int, Transform*) { UpdateScore(); });
     _subs.Add(WallExploder::OnCanExplode, [this] { DisableShowingBonusText(); });
     _subs.Add(DisableSuperlativeText::OnDisableSuperlative, [this] { AllowShowingBonusText(); });
-    _subs.Add(BossLevelEvents::OnIsBossLevel, [this] { SetBossLevel(); });
+    _subs.Add(BossLevel::OnIsBossLevel, [this] { SetBossLevel(); });
 }
 
 void ScoreBonus::OnDisable() { _subs.Clear(); }

@@ -1,14 +1,14 @@
 #include "scoring/SuperlativeShower.h"
 
+#include "bosses/BossLevel.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/system/Random.h"
-#include "wall/BossLevelEvents.h"
 #include "wall/WallExploder.h"
 
 void SuperlativeShower::OnEnable() {
     _subs.Add(WallExploder::OnExplode, [this] { ShowText(); });
-    _subs.Add(BossLevelEvents::OnWillShowBossAfterExplode, [this] { ShowBossAlertOnExplode(); });
+    _subs.Add(BossLevel::OnWillShowBossAfterExplode, [this] { ShowBossAlertOnExplode(); });
 }
 
 void SuperlativeShower::OnDisable() { _subs.Clear(); }

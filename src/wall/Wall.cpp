@@ -1,11 +1,11 @@
 #include "wall/Wall.h"
 
+#include "bosses/BossLevel.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/system/StaticReset.h"
 #include "rally/Ball.h"
-#include "wall/BossLevelEvents.h"
 #include "wall/WallFreeze.h"
 
 namespace {
@@ -21,7 +21,7 @@ void Wall::OnEnable() {
     _subs.Add(Ball::OnHitBat, [this](int combo, Transform* ball) { StartMoving(combo, ball); });
     _subs.Add(WallFreeze::OnFreezeWall, [this] { StopMoving(); });
     _subs.Add(WallFreeze::OnUnfreezeWall, [this] { ContinueMoving(); });
-    _subs.Add(BossLevelEvents::OnBossLevelStart, [this](Boss, bool) { IncreaseWallSpeedForBossLevel(); });
+    _subs.Add(BossLevel::OnBossLevelStart, [this](Boss, bool) { IncreaseWallSpeedForBossLevel(); });
 }
 
 void Wall::OnDisable() { _subs.Clear(); }

@@ -1,4 +1,5 @@
 #include "camera/CameraZoomV2.h"
+#include "bosses/BossLevel.h"
 #include "camera/CameraZoomV3.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -7,7 +8,6 @@
 #include "rally/BallHitWall.h"
 #include "rally/Player.h"
 #include "support/TestWorld.h"
-#include "wall/BossLevelEvents.h"
 
 namespace {
 
@@ -123,8 +123,8 @@ TEST_F(CameraZoomV2Test, BossWidensOnceThenZoomsInOverZoomInTime) {
     Frames(1);
 
     // 9:16 screen: the increase is BossIntroMaxSizeIncrease as it stands.
-    BossLevelEvents::OnWillShowBossAfterExplode.Raise();
-    BossLevelEvents::OnWillShowBossAfterExplode.Raise();
+    BossLevel::OnWillShowBossAfterExplode.Raise();
+    BossLevel::OnWillShowBossAfterExplode.Raise();
     EXPECT_FLOAT_EQ(rig.zoom->MaxSize, 24);
     EXPECT_FLOAT_EQ(rig.zoom->MaxY, 14);
 
@@ -148,7 +148,7 @@ TEST_F(CameraZoomV2Test, BossWidensOnceThenZoomsInOverZoomInTime) {
     EXPECT_EQ(done, 1);
     EXPECT_NEAR(rig.camera->orthographicSize, 6, 1e-4f);
     // And a new boss may widen again.
-    BossLevelEvents::OnWillShowBossAfterExplode.Raise();
+    BossLevel::OnWillShowBossAfterExplode.Raise();
     EXPECT_FLOAT_EQ(rig.zoom->MaxSize, 24);
 }
 

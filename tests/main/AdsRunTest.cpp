@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -42,11 +44,17 @@ TEST_F(AdsRunTest, TheBotTakesRevivesAndSeesAdsInTwentyGames) {
 }
 
 TEST_F(AdsRunTest, WithoutAdsThereIsNoVideoAndSoNoRevive) {
-    RunResult r = Smashwall("--headless --bot --games 8 --seed 3 --ads none --data-dir " + Dir());
+    // Revives by an extra life won from a boss may still come; none by a video.
+    RunResult r = Smashwall("--headless --bot --games 8 --seed 3 --ads none --data-dir " + Dir() + " --log '" +
+                            (dir / "run.log").string() + "'");
     ASSERT_EQ(r.code, 0);
     EXPECT_EQ(Field(r.out, "games"), 8) << r.out;
-    EXPECT_EQ(Field(r.out, "revives"), 0) << r.out;
     EXPECT_EQ(Field(r.out, "ads"), 0) << r.out;
+    std::ifstream in(dir / "run.log");
+    std::stringstream log;
+    log << in.rdbuf();
+    EXPECT_EQ(log.str().find("Rewarded ad was successfully shown!"), std::string::npos);
+    EXPECT_NE(log.str().find("Game Number: 7"), std::string::npos);
 }
 
 TEST_F(AdsRunTest, TheAdsFlagTakesHouseOrNone) {

@@ -7,6 +7,8 @@
 #include "engine/render/Application.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/system/Random.h"
+#include "engine/time/DeviceClock.h"
+#include "revive/PowerUps.h"
 #include "scenes/Scenes.h"
 #include "services/AdService.h"
 #include "services/HouseAds.h"
@@ -29,6 +31,9 @@ class BotInterruptionsTest : public TestWorld {
 } // namespace
 
 TEST_F(BotInterruptionsTest, TenGamesWithPausesRevivesAndAds) {
+    // A running double score keeps the boss challenge locked, so every game is a normal one with its offers.
+    DeviceClock::Set(DateTime(2026, 12, 24, 12, 0, 0, DateTimeKind::Local), 0);
+    PowerUps::ActivatePowerUp(PowerUps::Type::ScoreX2);
     ASSERT_TRUE(world->LoadSceneNow("game_pell"));
     Options options;
     options.headless = true;

@@ -1,5 +1,6 @@
 #include "RallyRig.h"
 
+#include "bosses/BossLevel.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/system/Random.h"
 #include "engine/system/StaticReset.h"
@@ -8,7 +9,6 @@
 #include "scoring/BottomSmashCombo.h"
 #include "scoring/TotalScoreCounter.h"
 #include "support/TestWorld.h"
-#include "wall/BossLevelEvents.h"
 #include "wall/WallExploder.h"
 
 #include <set>
@@ -56,7 +56,7 @@ TEST_F(BallTest, ReboundRuleAndItsBounds) {
         rig.ball->WhackForce = c.whackForce;
         rig.ball->MaxVelocityX = c.maxVx;
         if (rig.topSpeed) rig.topSpeed->BossLevelTopSpeed = 18;
-        if (c.bossLevel) BossLevelEvents::OnIsBossLevel.Raise(); // before the ball's first frame: still wins
+        if (c.bossLevel) BossLevel::OnIsBossLevel.Raise(); // before the ball's first frame: still wins
         Frames(1, Step);
         rig.body->SetVelocity({c.vx, 0});
         rig.ball->HitBat(nullptr);

@@ -2,6 +2,7 @@
 // slow motion and the miss-zone sounds.
 #include "RallyRig.h"
 
+#include "bosses/BossLevel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
@@ -25,7 +26,6 @@
 #include "scoring/Score.h"
 #include "scoring/TotalScoreCounter.h"
 #include "support/TestWorld.h"
-#include "wall/BossLevelEvents.h"
 
 namespace {
 constexpr float Step = 0.02f;
@@ -143,9 +143,9 @@ TEST_F(FieldPiecesTest, TopSpeedByLevelForcedLevelAndBossLevel) {
         rig.topSpeed->BossLevelTopSpeed = 17;
         rig.topSpeed->ForceLevel = c.force;
         rig.topSpeed->ForcedLevel = c.forcedLevel;
-        if (c.bossBefore == 1) BossLevelEvents::OnIsBossLevel.Raise();
+        if (c.bossBefore == 1) BossLevel::OnIsBossLevel.Raise();
         Frames(1);
-        if (c.bossBefore == 2) BossLevelEvents::OnIsBossLevel.Raise();
+        if (c.bossBefore == 2) BossLevel::OnIsBossLevel.Raise();
         EXPECT_EQ(rig.topSpeed->GetTopSpeed(), c.expected);
         EXPECT_EQ(log.Contains(LogLevel::Warning, "ForceLevel is on!"), c.force);
     }

@@ -1,6 +1,7 @@
 // The revive offer in the real game scene: the rule that decides it, the extra life, the pop-up and its
 // video, the countdown and the relaunched ball, and the ends of a game that is not revived.
 #include "app/PauseButton.h"
+#include "bosses/BossLevel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EventSubscriptions.h"
 #include "engine/system/StaticReset.h"
@@ -20,7 +21,6 @@
 #include "scoring/Score.h"
 #include "services/AdsShower.h"
 #include "services/HouseAds.h"
-#include "wall/BossLevelEvents.h"
 #include "wall/WallFreeze.h"
 
 #include <string>
@@ -120,7 +120,7 @@ TEST_F(ReviveFlowTest, TheOfferRule) {
         SceneManager::RegisterScene("game_pell", BuildGamePell);
         Prepare(c.game, c.record);
         Load();
-        if (c.bossLevel) BossLevelEvents::OnIsBossLevel.Raise();
+        if (c.bossLevel) BossLevel::OnIsBossLevel.Raise();
         Score::OnScoreUpdate.Raise(c.score);
         bool offered = false, gaveUp = false;
         EventSubscriptions s;

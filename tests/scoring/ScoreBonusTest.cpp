@@ -1,8 +1,8 @@
+#include "bosses/BossLevel.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
 #include "scoring/DisableSuperlativeText.h"
 #include "scoring/SuperlativeShower.h"
-#include "wall/BossLevelEvents.h"
 #include "wall/SmashTestScene.h"
 
 #include <string>
@@ -88,7 +88,7 @@ TEST_F(Bonuses, TheBonusTextNamesTheAmountOutsideBossLevels) {
     };
     for (const Case& c : cases) {
         Rebuild(c.powerUp);
-        if (c.bossLevel) BossLevelEvents::OnIsBossLevel.Raise();
+        if (c.bossLevel) BossLevel::OnIsBossLevel.Raise();
         ASSERT_FALSE(BonusTextShowing());
         Hit(c.hit);
         EXPECT_EQ(BonusText(), c.text);

@@ -1,8 +1,8 @@
 #include "scoring/SuperlativeShower.h"
+#include "bosses/BossLevel.h"
 #include "scoring/DisableSuperlativeText.h"
 #include "scoring/Score.h"
 #include "scoring/TextHider.h"
-#include "wall/BossLevelEvents.h"
 #include "wall/SmashTestScene.h"
 
 #include <set>
@@ -48,7 +48,7 @@ TEST_F(Praise, EachExplosionShowsOneRandomWord) {
 }
 
 TEST_F(Praise, TheBossAlertTakesThePlaceOfPraiseOnce) {
-    BossLevelEvents::OnWillShowBossAfterExplode.Raise();
+    BossLevel::OnWillShowBossAfterExplode.Raise();
     Explosion();
     EXPECT_EQ(Shown(), std::vector<GameObject*>{texts.bossText});
     Explosion();

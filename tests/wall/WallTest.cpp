@@ -1,7 +1,7 @@
+#include "bosses/BossLevel.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/system/StaticReset.h"
-#include "wall/BossLevelEvents.h"
 #include "wall/SmashTestScene.h"
 #include "wall/WallFaceChanger.h"
 #include "wall/WallFreeze.h"
@@ -106,7 +106,7 @@ TEST_F(WallMotion, BossLevelSpeedCountsFromTheStartLine) {
     refs.bossLevelSpeedIncreaseFactor = 2;
     WallSceneParts w;
     world->Build([&] { w = BuildWall(refs); });
-    BossLevelEvents::OnBossLevelStart.Raise(Boss::Blackout, false);
+    BossLevel::OnBossLevelStart.Raise(Boss::Blackout, false);
     world->Frame(0.02f);
     w.wall->StartMoving(1, nullptr);
     float before = w.wall->x();
@@ -114,7 +114,7 @@ TEST_F(WallMotion, BossLevelSpeedCountsFromTheStartLine) {
     EXPECT_NEAR(before - w.wall->x(), 0.1f, 1e-4f);
 
     // Raised again while advancing: this advance keeps its speed, the one after the return is faster.
-    BossLevelEvents::OnBossLevelStart.Raise(Boss::Blackout, false);
+    BossLevel::OnBossLevelStart.Raise(Boss::Blackout, false);
     EXPECT_FLOAT_EQ(w.wall->ForwardSpeed, 0.2f);
     before = w.wall->x();
     world->Frame(0.02f);

@@ -1,0 +1,27 @@
+#include "bosses/BossOrder.h"
+
+#include "engine/core/World.h"
+#include "engine/system/StaticReset.h"
+
+#include <algorithm>
+
+namespace {
+StaticReset::Entry g_reset([] { BossOrder::Instance = nullptr; });
+}
+
+bool BossOrder::IsBossAssigned(Boss boss) const {
+    return std::find(Bosses.begin(), Bosses.end(), boss) != Bosses.end();
+}
+
+void BossOrder::Awake() {
+    if (Instance && Instance != this && !Instance->gameObject()->isDestroyed()) {
+        Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    DontDestroyOnLoad(gameObject());
+}
+
+void BossOrder::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}

@@ -1,0 +1,1 @@
+#include "bosses/BossType.h"

@@ -1,0 +1,5 @@
+#include "bosses/ResetBossesFromPrevVersion.h"
+
+#include "scoring/Score.h"
+
+void ResetBossesFromPrevVersion::Start() { Score::ResetBossesFromPreviousVersion(); }

@@ -1,0 +1,27 @@
+#pragma once
+// Sprite recipes of the bosses: one row of data per boss (colours, pattern, eyes, mouth) drawn by one
+// builder, as the boss's body at wall size and as its emblem on the totems and the boss button.
+
+#include "game/Boss.h"
+
+class Sprite;
+
+namespace BossArt {
+
+inline constexpr float PixelsPerUnit = 100;
+
+// The boss's body of `w` x `h` pixels; `damage` 0 (fresh) to 4 (about to give way). `faceY` is the height
+// in pixels from the bottom where the face sits (the middle of the field).
+const Sprite* Body(Boss boss, int damage, int w, int h, int faceY);
+// The boss's emblem on a totem, 220 x 220 pixels.
+const Sprite* Emblem(Boss boss);
+// The impossible-mode emblem, the same size.
+const Sprite* ImpossibleEmblem();
+// A stamp for a beaten boss, 220 x 220 pixels.
+const Sprite* DefeatedStamp();
+// A padlock, 160 x 200 pixels.
+const Sprite* Lock();
+// A soft disc, tinted by the boss screen's lights.
+const Sprite* Glow();
+
+} // namespace BossArt

@@ -1,3 +1,0 @@
-#include "scoring/DefeatedBossesSeam.h"
-
-void DefeatedBossesSeam::ResetAllBossesDefeated() {}
