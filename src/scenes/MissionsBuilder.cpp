@@ -99,12 +99,13 @@ const Sprite* BannerCard() {
 std::shared_ptr<const AnimationClip> BannerShowClip() {
     static std::shared_ptr<const AnimationClip> clip = [] {
         auto c = AnimationClip::Make("mission_banner_show", BannerSeconds);
-        c->Position("card",
-                    {{0, {0, 420}},
-                     {0.35f, {0, -12}},
-                     {0.5f, {0, 0}},
-                     {BannerSeconds - 0.35f, {0, 0}},
-                     {BannerSeconds, {0, 420}}},
+        // The whole panel slides, so the avatar placed on it slides with the card.
+        c->Position("",
+                    {{0, {0, BannerY + 420}},
+                     {0.35f, {0, BannerY - 12}},
+                     {0.5f, {0, BannerY}},
+                     {BannerSeconds - 0.35f, {0, BannerY}},
+                     {BannerSeconds, {0, BannerY + 420}}},
                     KeyInterpolation::Smooth)
             .Scale("card", {{0.35f, {1, 1}}, {0.45f, {1.06f, 0.94f}}, {0.6f, {1, 1}}});
         return std::shared_ptr<const AnimationClip>(c);
@@ -122,7 +123,7 @@ MissionBanner* BuildBanner(World& world, GameObject* canvas) {
                                            40, Color::Rgb(0xFDE68A));
     unlocked->fontStyle = FontStyle::Bold;
     Text* character =
-        UiFactory::CreateText("CharacterText", cardObj, {120, 25}, {700, 80}, "", 64, Color::white());
+        UiFactory::CreateText("CharacterText", cardObj, {120, 25}, {700, 80}, "", 54, Color::white());
     character->fontStyle = FontStyle::Bold;
     character->horizontalOverflow = HorizontalWrapMode::Overflow;
     Text* mission =

@@ -4,6 +4,7 @@
 
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "missions/MissionBanner.h"
 #include "missions/MissionEvents.h"
@@ -21,6 +22,7 @@ class MissionBannerTest : public ScoringTestWorld {
   public:
     MissionBannerTest() {
         MissionBanner::OnBannerShow.Subscribe([this] {
+            _shownAt = Time::unscaledTime();
             journal.push_back("show " + banner()->CharacterText->text + " / " + banner()->MissionText->text);
         });
         MissionBanner::OnBannerHide.Subscribe(
@@ -36,6 +38,7 @@ class MissionBannerTest : public ScoringTestWorld {
         });
     }
     MissionBanner* banner() const { return parts.banner; }
+    float _shownAt = 0;
     bool PanelShown() const { return banner()->Panel->activeInHierarchy(); }
 
     MissionsParts parts;
@@ -81,6 +84,20 @@ TEST_F(MissionBannerTest, ABannerCarriesACopyOfItsAvatarWithoutTheMoreBadgeAndDr
     EXPECT_EQ(banner()->avatarInBanner()->name, "WhackBoyDisplay(Clone)");
     Frames(1);
     EXPECT_EQ(world->Find("CaptainFriendshipDisplay(Clone)"), nullptr) << "the first copy is gone";
+}
+
+TEST_F(MissionBannerTest, TheAvatarSlidesInAndOutWithTheCard) {
+    Load();
+    for (int n = 1; n <= 20; ++n)
+        Ball::OnHitBat.Raise(n, nullptr);
+    auto* card = banner()->Panel->FindChild("card")->GetComponent<RectTransform>();
+    for (float t : {0.05f, 0.3f, 1.5f, banner()->ShowSeconds() - 0.1f}) {
+        RunFor(t - Time::unscaledTime() + _shownAt);
+        GameObject* copy = banner()->avatarInBanner();
+        ASSERT_NE(copy, nullptr);
+        Vector2 at = copy->GetComponent<RectTransform>()->screenRect().center();
+        EXPECT_TRUE(card->ContainsScreenPoint(at)) << "at " << t << " s";
+    }
 }
 
 TEST_F(MissionBannerTest, ABannerKeepsRealTimeThroughPauseAndSlowMotion) {
