@@ -77,9 +77,10 @@ constexpr float GameFixedDeltaTime = 0.02f;
 
 // Player two hangs from the ceiling as player one stands on the ground.
 constexpr float PlayerTwoY = L::CeilingBottom - L::PlayerHalfHeight;
-// Gravity pulls the ball away from player two and towards player one, so player two jumps much further
-// down than player one jumps up: from the ceiling to about the height of player one's head.
-constexpr int PlayerTwoJumpForce = 850; // 17 m/s on the 1 kg body: about 5.9 m
+// Gravity and the force field pull the ball away from player two and towards player one, so player two
+// jumps much further down than player one jumps up: far enough for its bat to meet a ball that comes back
+// along the ground.
+constexpr int PlayerTwoJumpForce = 920; // 18.4 m/s on the 1 kg body: about 6.9 m
 // The sidestep of a match: a player moves back, away from the ball's path, as the other jumps at them.
 constexpr float SidestepX = -1.0f;
 constexpr float SidestepJumpRange = 4.0f;
@@ -266,6 +267,7 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
         refs.loadingText = flow.loadingText;
         refs.scoreText = score->ScoreText;
         refs.winScore = options.winScore;
+        refs.forceField = field.forceField;
         BuildTwoPlayersParts(world, refs);
         BuildMatchSmash(player, playerTwo);
         BuildTwoPlayerServeHints(world);

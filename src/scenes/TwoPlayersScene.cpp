@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -26,6 +27,16 @@ GameObject* BuildMatchPointBanner(GameObject* canvas) {
     forTwo->transform().SetLocalEulerAngles({0, 0, 180});
     return ui;
 }
+
+// Moves the lower edge of the field's box to `bottom`, keeping its top under the ceiling.
+void RaiseForceField(GameObject* field, float bottom) {
+    auto* box = field->GetComponent<BoxCollider2D>();
+    if (!box) return;
+    Vector3 p = field->transform.position();
+    float top = p.y + box->offset().y + box->size().y / 2;
+    box->SetSize({box->size().x, top - bottom});
+    field->transform.SetPosition({p.x, (top + bottom) / 2 - box->offset().y, p.z});
+}
 } // namespace
 
 TwoPlayersParts BuildTwoPlayersParts(World& world, const TwoPlayersSceneRefs& refs) {
@@ -40,6 +51,8 @@ TwoPlayersParts BuildTwoPlayersParts(World& world, const TwoPlayersSceneRefs& re
     parts.matchPoints = matchObj->AddComponent<MatchPoints>();
     parts.matchPoints->Ui = parts.matchPointUi;
     parts.matchPoints->TwoPlayerMiss = parts.miss;
+
+    if (refs.forceField) RaiseForceField(refs.forceField, MatchForceFieldBottom);
 
     if (refs.scoreText) {
         refs.scoreText->SetEnabled(false);

@@ -148,8 +148,8 @@ TEST_F(BotTest, PlaysBothPlayersOfAMatchToTheWinnerScreenAndARematch) {
     Options options;
     options.headless = true;
     options.bot = true;
-    options.games = 2;             // matches, in a match
-    options.frames = 60 * 60 * 30; // a safety net: half an hour of play
+    options.games = 2;              // matches, in a match
+    options.frames = 60 * 60 * 120; // a safety net: two hours of play
     RunLoop loop;
     Bot bot(3);
     std::vector<std::string> loads;

@@ -35,9 +35,11 @@
 #include "wall/Wall.h"
 #include "wall/WallExploder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -230,6 +232,62 @@ TEST_F(TwoPlayersSceneTest, PlayerTwoJumpsDownAndReturnsItsOwnServe) {
     EXPECT_GT(ballBody()->velocity().x, 5);
     EXPECT_TRUE(one()->isTurn());
     EXPECT_FALSE(two()->isTurn());
+}
+
+// Player two hangs from the ceiling, and most returns come back low, on player one's side. Whatever the
+// height, down to a ball bouncing along the ground, a dive from the ceiling at the right moment meets it.
+TEST_F(TwoPlayersSceneTest, PlayerTwoDivesToAReturnAtAnyHeightDownToTheGround) {
+    constexpr int MaxLead = 50; // frames
+    // Player one serves and returns its serve; the ball then comes back from mid-field, launched flat at
+    // `y` at a rally's speed, and player two taps `lead` frames before the last moment tried. Whether
+    // player two hit it, passing the turn back to player one.
+    auto met = [&](float y, int lead) {
+        StartPoint(0, 0);
+        Frames(20);
+        Tap(LowerTap);
+        if (!RunUntil([&] { return ball()->whackComboCounter() == 1; }, 3)) return false;
+        ballBody()->SetPosition({8, y});
+        ballBody()->SetVelocity({-20, 0});
+        for (int frame = 0; frame < 3 * 60; ++frame) {
+            if (frame == MaxLead - lead) Input::Tap(UpperTap);
+            Frames(1);
+            if (ball()->whackComboCounter() == 2) return one()->isTurn();
+            if (ballBody()->position().x < FieldLayout::PlayerX - 2) return false;
+        }
+        return false;
+    };
+    for (float y : {FieldLayout::GroundTop + FieldLayout::BallRadius + 0.1f, -3.7f, -3.3f, -2.5f, -1.7f}) {
+        SCOPED_TRACE(testing::Message() << "launched at y " << y);
+        bool hit = false;
+        for (int lead = 0; lead <= MaxLead && !hit; ++lead)
+            hit = met(y, lead);
+        EXPECT_TRUE(hit) << "no moment of the dive meets the ball";
+    }
+}
+
+// The force field under the ceiling keeps a single player's returns low, within its swing. A match shares
+// the returns between the two halves of the field: the steepest hit from the ground flies higher there.
+TEST_F(TwoPlayersSceneTest, AMatchLetsASteepHitFlyHigherThanASinglePlayerGame) {
+    // The highest the ball gets between player one's hit, which sends it up at 8 m/s at a rally's speed,
+    // and its return to the players' end.
+    auto highest = [&](const char* scene) {
+        Player::IsSinglePlayer = scene != std::string(TwoPlayersSceneName);
+        SetPoints(0, 0);
+        EXPECT_TRUE(world->LoadSceneNow(scene));
+        Frames(20);
+        Tap(LowerTap);
+        EXPECT_TRUE(RunUntil([&] { return ball()->whackComboCounter() == 1; }, 3)) << scene;
+        ballBody()->SetVelocity({20, 8});
+        float top = ballBody()->position().y;
+        for (int frame = 0; frame < 3 * 60; ++frame) {
+            Frames(1);
+            top = std::max(top, ballBody()->position().y);
+            if (ballBody()->velocity().x < 0 && ballBody()->position().x < FieldLayout::PlayerX + 1) break;
+        }
+        return top;
+    };
+    float single = highest("game_pell");
+    EXPECT_GT(highest(TwoPlayersSceneName), single + 0.25f);
 }
 
 TEST_F(TwoPlayersSceneTest, AMissEndsThePointAndTheNextPointIsServedByTheOtherPlayer) {
