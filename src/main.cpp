@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Window.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/DataDirLock.h"
 #include "engine/store/SettingsStore.h"
@@ -9,10 +10,12 @@
 #include "engine/time/DeviceClock.h"
 #include "main/Bot.h"
 #include "main/CommandLine.h"
+#include "main/DesktopWindow.h"
+#include "main/ReplaySession.h"
 #include "main/RunLoop.h"
 #include "scenes/Scenes.h"
-#include "services/LocalGamesService.h"
 #include "services/HouseAds.h"
+#include "services/LocalGamesService.h"
 
 #include <filesystem>
 #include <iostream>
@@ -71,6 +74,8 @@ int main(int argc, char** argv) {
     Options options;
     auto parsed = CommandLine::Parse(argc, argv, SceneManager::SceneNames(), options, std::cout, std::cerr);
     if (parsed.exit) return parsed.exitCode;
+    ReplaySession replay;
+    if (int code = replay.Load(options, SceneManager::SceneNames(), std::cerr)) return code;
 
     Log::SetVerbose(options.verbose);
     std::string logError;
@@ -89,6 +94,8 @@ int main(int argc, char** argv) {
     else
         Log::Message("Random seed: " + std::to_string(Random::InitFromEntropy()));
     SetUpClock(options);
+    std::string scene = options.scene.empty() ? FirstScene() : options.scene;
+    if (int code = replay.Begin(options, scene, std::cerr)) return code;
     SettingsStore::Open(dataDir);
     LocalGamesService::SetDefaultFile(
         options.leaderboardFile.empty()
@@ -105,13 +112,15 @@ int main(int argc, char** argv) {
         // The bot draws its pauses from a generator of its own, so it never shifts the game's random draws.
         Bot bot(options.seed ? *options.seed : std::random_device{}());
         if (options.bot) loop.beforeFrame = [&bot](World& w, RunSummary&) { bot.BeforeFrame(w); };
-        std::string scene = options.scene.empty() ? FirstScene() : options.scene;
+        replay.Attach(loop);
+        loop.onWindow = [&](Window& window) { DesktopWindow::SetUp(window, options, replay); };
         if (!world.LoadSceneNow(scene)) {
             code = 1;
         } else {
             code = options.headless ? loop.RunHeadless(world, options, summary)
                                     : loop.RunWindow(world, options, summary);
         }
+        replay.End();
     }
     AdService::Use(nullptr);
     SettingsStore::Close();
