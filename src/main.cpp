@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Window.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/DataDirLock.h"
 #include "engine/store/SettingsStore.h"
@@ -9,6 +10,8 @@
 #include "engine/time/DeviceClock.h"
 #include "main/Bot.h"
 #include "main/CommandLine.h"
+#include "main/DesktopWindow.h"
+#include "main/ReplaySession.h"
 #include "main/RunLoop.h"
 #include "scenes/Scenes.h"
 #include "services/AnalyticsLog.h"
@@ -84,6 +87,8 @@ int main(int argc, char** argv) {
     Options options;
     auto parsed = CommandLine::Parse(argc, argv, SceneManager::SceneNames(), options, std::cout, std::cerr);
     if (parsed.exit) return parsed.exitCode;
+    ReplaySession replay;
+    if (int code = replay.Load(options, SceneManager::SceneNames(), std::cerr)) return code;
 
     Log::SetVerbose(options.verbose);
     std::string logError;
@@ -102,6 +107,8 @@ int main(int argc, char** argv) {
     else
         Log::Message("Random seed: " + std::to_string(Random::InitFromEntropy()));
     SetUpClock(options);
+    std::string scene = options.scene.empty() ? FirstScene() : options.scene;
+    if (int code = replay.Begin(options, scene, std::cerr)) return code;
     SettingsStore::Open(dataDir);
     InstallServices(dataDir);
     if (!options.consent.empty()) ConsentHandler::ChangeConsent(options.consent == "yes");
@@ -120,13 +127,15 @@ int main(int argc, char** argv) {
         // The bot draws its pauses from a generator of its own, so it never shifts the game's random draws.
         Bot bot(options.seed ? *options.seed : std::random_device{}());
         if (options.bot) loop.beforeFrame = [&bot](World& w, RunSummary&) { bot.BeforeFrame(w); };
-        std::string scene = options.scene.empty() ? FirstScene() : options.scene;
+        replay.Attach(loop);
+        loop.onWindow = [&](Window& window) { DesktopWindow::SetUp(window, options, replay); };
         if (!world.LoadSceneNow(scene)) {
             code = 1;
         } else {
             code = options.headless ? loop.RunHeadless(world, options, summary)
                                     : loop.RunWindow(world, options, summary);
         }
+        replay.End();
     }
     AdService::Use(nullptr);
     SettingsStore::Close();

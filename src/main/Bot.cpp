@@ -487,7 +487,10 @@ bool Bot::TryButton(World& world, const char* name) {
         _tapButtonAt = _now + Delay(0.7, 1.6);
     }
     if (_now < _tapButtonAt) return true;
-    Input::Tap(*screen + Vector2{float(Uniform(_random, -20, 20)), float(Uniform(_random, -12, 12))});
+    BotKeys::Result keys = PressByKeys(name, obj);
+    if (keys == BotKeys::Result::Steering) return true;
+    if (keys == BotKeys::Result::CannotReach)
+        Input::Tap(*screen + Vector2{float(Uniform(_random, -20, 20)), float(Uniform(_random, -12, 12))});
     ++_stats.buttonTaps;
     _stats.lastButton = name;
     _buttonCooldownUntil = _now + 3.0; // then try again if the screen is still there
@@ -541,3 +544,14 @@ bool Bot::BrowseLeaderboard(World& world) {
 }
 // The home screen announces a new avatar with a pop-up: a person reads it and taps its OK first.
 bool Bot::CloseNewAvatarPopUp(World& world) { return TryButton(world, "NewMasterPopUpButton"); }
+
+BotKeys::Result Bot::PressByKeys(const char* name, const GameObject* control) {
+    if (std::strcmp(name, "PlayButton") != 0 || _sceneName != "splash") return BotKeys::Result::CannotReach;
+    BotKeys::Result r = BotKeys::Result::CannotReach;
+    if (_homeStarts % KeyboardEveryNthHomeStart == 1) r = _keys.Press(control, _now);
+    if (r != BotKeys::Result::Steering) {
+        ++_homeStarts;
+        if (r == BotKeys::Result::Pressed) ++_stats.keyPresses;
+    }
+    return r;
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/math/Vector2.h"
 #include "main/BotInterruptions.h"
+#include "main/BotKeys.h"
 
 #include <cstdint>
 #include <random>
@@ -28,7 +29,8 @@ class Bot {
         int serves = 0;
         int smashJumps = 0; // jumps timed to meet the ball from above
         int reachJumps = 0; // jumps to reach a ball too high for the ground swing
-        int buttonTaps = 0;
+        int buttonTaps = 0; // buttons pressed, by a tap or with the keys
+        int keyPresses = 0; // of those, with the keys
         std::string lastButton;
     };
 
@@ -45,6 +47,8 @@ class Bot {
     static constexpr int HomeEveryNthGame = 4;
     // How long the bot reads the boss screen before going home when there is nothing to tap there.
     static constexpr double BossScreenReadSeconds = 4;
+    // Every other start from the home screen, from the second on, goes by the keyboard (Tab, then Enter).
+    static constexpr int KeyboardEveryNthHomeStart = 2;
 
   private:
     struct Field; // what the bot sees of the rally this frame, in the hitting character's frame
@@ -75,6 +79,8 @@ class Bot {
     void LookAtRoom(World& world, float ballMass);
     void PressButtons(World& world);
     bool TryButton(World& world, const char* name);
+    // Whether this press goes by the keyboard; Steering while the keys are on their way.
+    BotKeys::Result PressByKeys(const char* name, const GameObject* control);
     bool CloseNewAvatarPopUp(World& world);
     void TapToPlay(const Side& side);
     bool TryBossButton(World& world);
@@ -133,6 +139,8 @@ class Bot {
     double _buttonCooldownUntil = 0;
     int _gameOversSeen = 0;
     int _homeChoiceAt = -1; // the game over at which the choice between home and again was made
+    BotKeys _keys;
+    int _homeStarts = 0; // presses of the home screen's play button
 
     // The leaderboard.
     int _gamesAtLeaderboardVisit = 0; // game overs seen when the bot last opened it

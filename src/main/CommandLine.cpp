@@ -87,6 +87,14 @@ bool JoinValues(const CLI::App& app, int argc, const char* const* argv, std::vec
 }
 } // namespace
 
+std::string CommandLine::ParseScreenSize(const std::string& text, int& w, int& h) {
+    if (!ParseSize(text, w, h)) return "expected WIDTHxHEIGHT, e.g. 720x1280";
+    if (w < MinScreenSide || h < MinScreenSide || w > MaxScreenSide || h > MaxScreenSide)
+        return "each side must be " + std::to_string(MinScreenSide) + " to " + std::to_string(MaxScreenSide) +
+               " pixels";
+    return {};
+}
+
 std::string CommandLine::Version() { return std::string("smashwall ") + SMASHWALL_VERSION; }
 
 CommandLine::Result CommandLine::Parse(int argc, const char* const* argv,
@@ -146,19 +154,14 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv,
             },
             "", "png"));
     std::string size;
-    auto* sizeOpt =
-        app.add_option("--size", size, "Screen size the game sees, in pixels (default 1080x1920)")
-            ->type_name("WxH")
-            ->check(CLI::Validator(
-                [](std::string& v) {
-                    int w = 0, h = 0;
-                    if (!ParseSize(v, w, h)) return std::string("expected WIDTHxHEIGHT, e.g. 720x1280");
-                    if (w < MinScreenSide || h < MinScreenSide || w > MaxScreenSide || h > MaxScreenSide)
-                        return "each side must be " + std::to_string(MinScreenSide) + " to " +
-                               std::to_string(MaxScreenSide) + " pixels";
-                    return std::string();
-                },
-                "", "size"));
+    auto* sizeOpt = app.add_option("--size", size, "Screen size the game sees, in pixels (default 1080x1920)")
+                        ->type_name("WxH")
+                        ->check(CLI::Validator(
+                            [](std::string& v) {
+                                int w = 0, h = 0;
+                                return ParseScreenSize(v, w, h);
+                            },
+                            "", "size"));
     app.add_option("--log", o.logFile, "Append every log line, messages included, to FILE")
         ->type_name("FILE")
         ->check(CLI::Validator([](std::string& v) { return CheckOutputPath(v); }, "", "path"));
@@ -176,6 +179,20 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv,
     app.add_option("--ads", o.ads, "Ads: house (the game's own, always ready) or none (never any)")
         ->check(CLI::IsMember({"house", "none"}))
         ->type_name("house|none");
+    app.add_flag("--fullscreen", o.fullscreen,
+                 "Start in fullscreen (F11 switches between fullscreen and the window, and is remembered)");
+    app.add_option("--record", o.record, "Write this run's replay to FILE")
+        ->type_name("FILE")
+        ->check(CLI::Validator([](std::string& v) { return CheckOutputPath(v); }, "", "path"));
+    app.add_option("--replay", o.replay,
+                   "Play a replay written by --record again, frame for frame (headless or in the window)")
+        ->type_name("FILE")
+        ->check(CLI::Validator(
+            [](std::string& v) {
+                std::error_code ec;
+                return std::filesystem::is_regular_file(v, ec) ? std::string() : "no replay file " + v;
+            },
+            "", "file"));
     app.add_flag("--dump-settings", o.dumpSettings,
                  "Print the stored settings (key, type, value per line, sorted) and exit");
 
@@ -203,6 +220,17 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv,
     if (*seedOpt) o.seed = seed;
     if (*offsetOpt) o.utcOffsetMinutes = DateTime::ParseUtcOffset(offset);
     if (*sizeOpt) ParseSize(size, o.width, o.height);
+    if (!o.replay.empty()) {
+        // A replay holds its own seed, clock, screen, first scene and ads, and plays instead of anyone.
+        for (const char* taken : {"--record", "--bot", "--seed", "--now", "--utc-offset", "--size", "--scene",
+                                  "--ads", "--consent"}) {
+            if (app.count(taken) == 0) continue;
+            err << "smashwall: " << taken
+                << " cannot be given with --replay, which plays what its file holds\n"
+                << "Run with --help for more information.\n";
+            return {true, BadArguments};
+        }
+    }
     if (o.headless && o.games > 0 && !o.bot) {
         err << "smashwall: --games in a headless run needs --bot (nobody else can play there)\n"
             << "Run with --help for more information.\n";

@@ -18,4 +18,7 @@ class CommandLine {
     static Result Parse(int argc, const char* const* argv, const std::vector<std::string>& scenes,
                         Options& options, std::ostream& out, std::ostream& err);
     static std::string Version();
+
+    // "WIDTHxHEIGHT" within the sides the game accepts; the reason when not.
+    static std::string ParseScreenSize(const std::string& text, int& width, int& height);
 };

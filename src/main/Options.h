@@ -24,4 +24,7 @@ struct Options {
     bool dumpSettings = false;
     std::string leaderboardFile; // empty: leaderboard.sqlite3 in the data directory
     std::string ads = "house";   // "house": the game's own ads, always ready; "none": never any ad
+    bool fullscreen = false;     // start in desktop fullscreen, whatever the stored choice
+    std::string record;          // replay file to write, or empty
+    std::string replay;          // replay file to play back, or empty
 };

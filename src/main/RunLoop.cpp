@@ -126,9 +126,14 @@ int RunLoop::RunHeadless(World& world, const Options& o, RunSummary& summary) {
         render->SetDrawing(drewLast);
         KeepCounting();
         if (beforeFrame) beforeFrame(world, summary);
-        world.Frame(HeadlessFrameSeconds);
+        float dt = HeadlessFrameSeconds;
+        if (frameStep && !frameStep(world, dt)) {
+            drewLast = false;
+            break;
+        }
+        world.Frame(dt);
         ++summary.frames;
-        summary.simulatedSeconds += HeadlessFrameSeconds;
+        summary.simulatedSeconds += dt;
         if (afterFrame) afterFrame(world, summary);
     }
     StopCounting();
@@ -150,6 +155,7 @@ int RunLoop::RunWindow(World& world, const Options& o, RunSummary& summary) {
         Log::Error("No window could be opened; --headless runs without one");
         return 1;
     }
+    if (onWindow) onWindow(*window);
     if (!o.mute) AudioDevice::OpenInBackground(); // the first frames do not wait for the device
     auto* render = world.GetOrAddSystem<RenderSystem>();
     render->SetTarget(&window->renderer());
@@ -170,6 +176,7 @@ int RunLoop::RunWindow(World& world, const Options& o, RunSummary& summary) {
         }
         KeepCounting();
         if (beforeFrame) beforeFrame(world, summary);
+        if (frameStep && !frameStep(world, dt)) break;
         world.Frame(dt);
         window->Present();
         ++summary.frames;

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class Window;
 class World;
 
 // The frame loops of the executable. Both run until Application::Quit, the frame limit (--frames) or
@@ -23,6 +24,11 @@ class RunLoop {
     std::function<void(World&, RunSummary&)> beforeFrame;
     // Called after each frame.
     std::function<void(World&, RunSummary&)> afterFrame;
+    // Called just before each World::Frame, after beforeFrame, with the frame's length, which it may
+    // change (a replay does); false ends the run before that frame. Recordings and replays hook in here.
+    std::function<bool(World&, float& seconds)> frameStep;
+    // Called once the window is open, before the first frame.
+    std::function<void(Window&)> onWindow;
 
     // No window, no sound device: frames of 1/60 s of simulated time as fast as the CPU allows;
     // nothing is drawn except the last frame when a screenshot is asked for. Returns the exit code.

@@ -6,6 +6,7 @@
 #include "app/HomeScreenLoader.h"
 #include "app/PauseButton.h"
 #include "app/PauseHomeButton.h"
+#include "app/PauseKey.h"
 #include "app/PauseMenu.h"
 #include "app/PauseMenuAnimation.h"
 #include "app/PauserResumer.h"
@@ -82,6 +83,7 @@ PauseButton* BuildPauseMenu(World& world, const PauseMenuRefs& refs) {
     pauseBtn->rectTransform()->SetAnchoredPosition({-40, -40});
     auto* pauseButton = pauseBtn->gameObject()->AddComponent<PauseButton>();
     pauseBtn->onClick.Subscribe([pauseButton] { pauseButton->Click(); });
+    pauseBtn->gameObject()->AddComponent<PauseKey>()->Button = pauseBtn;
     if (refs.input) refs.input->PauseBtn = pauseBtn;
 
     RectTransform* menuRect = UiFactory::CreateRect("PauseMenu", c, {0, 0}, {1080, 1920});

@@ -18,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TapProxy.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "rally/InputHandler.h"
@@ -143,6 +144,12 @@ WorldButton BuildWorldButton(World& world, GameObject* canvas, const std::string
     b.renderer = b.object->AddComponent<SpriteRenderer>(ButtonSprite(size), color);
     b.renderer->sortingOrder = 20;
     b.box = b.object->AddComponent<BoxCollider2D>(size);
+    if (canvas) {
+        // Invisible on the canvas over the button, so that the keyboard's and pads' focus reaches it too.
+        Image* focus = UiFactory::CreateImage(name + " Focus", canvas, CanvasPointOf(position),
+                                              size * CanvasUnitsPerWorld, nullptr, Color(1, 1, 1, 0));
+        focus->gameObject()->AddComponent<TapProxy>()->target = b.object;
+    }
     if (canvas && !label.empty()) {
         b.label = UiFactory::CreateText(name + " Label", canvas, CanvasPointOf(position) + Vector2{0, 4},
                                         size * CanvasUnitsPerWorld, label, fontSize, labelColor);

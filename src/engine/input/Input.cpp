@@ -32,7 +32,9 @@ struct State {
     long frame = -1;
     double lastStep = 0;
     bool captured = false;
+    bool focusShown = false;
     const std::vector<Touch> none;
+    std::function<void(const InputEvent&)> observer;
 };
 State g;
 
@@ -48,9 +50,28 @@ Touch* FindTouch(int finger) {
     return nullptr;
 }
 
+constexpr InputEventKind ObservedKind(EventKind kind) {
+    switch (kind) {
+    case EventKind::Down:
+        return InputEventKind::FingerDown;
+    case EventKind::Move:
+        return InputEventKind::FingerMove;
+    case EventKind::Up:
+        return InputEventKind::FingerUp;
+    case EventKind::Cancel:
+        return InputEventKind::FingerCancel;
+    case EventKind::KeyDown:
+        return InputEventKind::KeyDown;
+    case EventKind::KeyUp:
+        return InputEventKind::KeyUp;
+    }
+    return InputEventKind::FingerDown;
+}
+
 void Queue(EventKind kind, int finger, Vector2 position) {
     if (World* w = World::Current()) w->GetOrAddSystem<InputSystem>();
     g.queue.push_back({kind, finger, position});
+    if (g.observer) g.observer({ObservedKind(kind), finger, position});
 }
 
 bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
@@ -159,6 +180,7 @@ void Input::Update() {
 
 void Input::Clear() {
     g.captured = false;
+    g.focusShown = false;
     g.touches.clear();
     g.queue.clear();
     g.deferred.clear();
@@ -240,7 +262,44 @@ Vector3 Input::mousePosition() {
     return {g.mouse.x, g.mouse.y, 0};
 }
 
-void Input::SetMousePosition(Vector2 position) { g.mouse = position; }
+void Input::SetMousePosition(Vector2 position) {
+    g.mouse = position;
+    if (g.observer) g.observer({InputEventKind::MousePosition, 0, position});
+}
+
+void Input::SetObserver(std::function<void(const InputEvent&)> observer) { g.observer = std::move(observer); }
+
+void Input::Report(const InputEvent& event) {
+    if (g.observer) g.observer(event);
+}
+
+void Input::Feed(const InputEvent& e) {
+    auto key = [&] { return e.id > int(KeyCode::None) && e.id < int(KeyCode::Count); };
+    switch (e.kind) {
+    case InputEventKind::FingerDown:
+        return Queue(EventKind::Down, e.id, e.position);
+    case InputEventKind::FingerMove:
+        return Queue(EventKind::Move, e.id, e.position);
+    case InputEventKind::FingerUp:
+        return Queue(EventKind::Up, e.id, e.position);
+    case InputEventKind::FingerCancel:
+        return Queue(EventKind::Cancel, e.id, {});
+    case InputEventKind::KeyDown:
+        if (key()) Queue(EventKind::KeyDown, e.id, {});
+        return;
+    case InputEventKind::KeyUp:
+        if (key()) Queue(EventKind::KeyUp, e.id, {});
+        return;
+    case InputEventKind::MousePosition:
+        return SetMousePosition(e.position);
+    case InputEventKind::Focus:
+    case InputEventKind::Pause:
+        return; // not input: whoever drives the world tells it of focus and minimise
+    }
+}
+
+void Input::SetFocusShown(bool shown) { g.focusShown = shown; }
+bool Input::focusShown() { return g.focusShown; }
 
 void Input::FingerDown(int fingerId, Vector2 position) { Queue(EventKind::Down, fingerId, position); }
 void Input::FingerMove(int fingerId, Vector2 position) { Queue(EventKind::Move, fingerId, position); }

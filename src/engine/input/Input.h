@@ -1,7 +1,9 @@
 #pragma once
+#include "engine/input/InputEvent.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+#include <functional>
 #include <vector>
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -63,6 +65,7 @@ enum class KeyCode {
     Alpha7,
     Alpha8,
     Alpha9,
+    Pause, // a pad's start button
     Count
 };
 
@@ -117,4 +120,15 @@ class Input {
     // Forgets every finger, key and pending event (scene tests, focus loss).
     static void Clear();
     static bool HasPendingEvents();
+
+    // A recording hears every event as it is queued (Space's tap as its own finger events) and what
+    // the window reports with Report; a replay queues them again with Feed. Empty: nobody listens.
+    static void SetObserver(std::function<void(const InputEvent&)> observer);
+    static void Report(const InputEvent& event);
+    static void Feed(const InputEvent& event);
+
+    // Set while the UI shows a keyboard or pad focus on a control: a pad's south button then presses
+    // the focused control instead of tapping the screen.
+    static void SetFocusShown(bool shown);
+    static bool focusShown();
 };

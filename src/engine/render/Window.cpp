@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include "engine/core/World.h"
+#include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 #include "engine/render/Application.h"
 #include "engine/render/RendererImpl.h"
@@ -22,9 +23,12 @@ struct Window::Impl {
     bool focused = true;
     bool minimized = false;
     bool mouseDown = false;
+    bool fullscreen = false;
+    bool gameInput = true;
     std::map<SDL_FingerID, int> fingers; // touch-screen fingers to game finger ids
 
     ~Impl() {
+        Gamepads::Close();
         renderer.reset();
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -62,7 +66,9 @@ struct Window::Impl {
             bool used = false;
             for (auto& [k, v] : fingers)
                 used = used || v == n;
-            if (n == Input::SpaceFingerId) used = true;
+            if (n == Input::SpaceFingerId ||
+                (n >= Gamepads::FirstFingerId && n < Gamepads::FirstFingerId + Gamepads::MaxPads))
+                used = true;
             if (!used) break;
             ++n;
         }
@@ -149,27 +155,60 @@ std::unique_ptr<Window> Window::Create(const std::string& title, int gameWidth, 
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(impl->r->sdl, &info) == 0)
         Log::Message(std::string("Window renderer: ") + info.name);
+    Gamepads::Open();
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
 Renderer& Window::renderer() { return *_impl->renderer; }
 bool Window::hasFocus() const { return _impl->focused; }
 bool Window::minimized() const { return _impl->minimized; }
+bool Window::fullscreen() const { return _impl->fullscreen; }
+void Window::SetGameInput(bool on) { _impl->gameInput = on; }
+
+void Window::SetFullscreen(bool fullscreen) {
+    if (fullscreen == _impl->fullscreen) return;
+    if (SDL_SetWindowFullscreen(_impl->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("Could not switch fullscreen: ") + SDL_GetError());
+        return;
+    }
+    _impl->fullscreen = fullscreen;
+}
 
 bool Window::PollEvents(World& world) {
     Impl& w = *_impl;
     SDL_Event e;
     bool open = true;
     while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-        case SDL_QUIT:
+        if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
             open = false;
-            break;
+            continue;
+        }
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
+            if (!e.key.repeat) {
+                SetFullscreen(!w.fullscreen);
+                if (onFullscreenToggled) onFullscreenToggled(w.fullscreen);
+            }
+            continue;
+        }
+        if (!w.gameInput) {
+            // A replay: the window only keeps track of whether it can be seen.
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) w.minimized = true;
+            if (e.type == SDL_WINDOWEVENT &&
+                (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                 e.window.event == SDL_WINDOWEVENT_MAXIMIZED))
+                w.minimized = false;
+            if (e.type == SDL_CONTROLLERDEVICEADDED || e.type == SDL_CONTROLLERDEVICEREMOVED)
+                Gamepads::HandleEvent(e); // the pads stay known, their buttons stay out of the game
+            continue;
+        }
+        if (Gamepads::HandleEvent(e)) continue;
+        switch (e.type) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 if (!w.focused) {
                     w.focused = true;
+                    Input::Report({InputEventKind::Focus, 1, {}});
                     Application::SetFocused(true);
                     world.SendApplicationFocus(true);
                 }
@@ -177,6 +216,7 @@ bool Window::PollEvents(World& world) {
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 if (w.focused) {
                     w.focused = false;
+                    Input::Report({InputEventKind::Focus, 0, {}});
                     Application::SetFocused(false);
                     world.SendApplicationFocus(false);
                 }
@@ -184,6 +224,7 @@ bool Window::PollEvents(World& world) {
             case SDL_WINDOWEVENT_MINIMIZED:
                 if (!w.minimized) {
                     w.minimized = true;
+                    Input::Report({InputEventKind::Pause, 1, {}});
                     world.SendApplicationPause(true);
                 }
                 break;
@@ -192,11 +233,9 @@ bool Window::PollEvents(World& world) {
             case SDL_WINDOWEVENT_SHOWN:
                 if (w.minimized) {
                     w.minimized = false;
+                    Input::Report({InputEventKind::Pause, 0, {}});
                     world.SendApplicationPause(false);
                 }
-                break;
-            case SDL_WINDOWEVENT_CLOSE:
-                open = false;
                 break;
             default:
                 break;

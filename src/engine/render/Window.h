@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -7,7 +8,8 @@ class World;
 
 // The desktop window: portrait, resizable, showing the game's screen scaled to fit with letterboxing.
 // The mouse's left button is finger 0, touch-screen fingers are touches, Space taps the middle of the
-// lower half and Escape is the back key; focus and minimise reach the world's components.
+// lower half and Escape is the back key; focus and minimise reach the world's components. Game
+// controllers play too (Gamepads). F11 switches between the window and desktop fullscreen.
 class Window {
   public:
     // nullptr, with an error logged, when no window can be opened.
@@ -22,6 +24,15 @@ class Window {
     void Present();
     bool hasFocus() const;
     bool minimized() const;
+
+    // Desktop fullscreen, letterboxed as the window is.
+    void SetFullscreen(bool fullscreen);
+    bool fullscreen() const;
+    // Called after F11 switched fullscreen on or off.
+    std::function<void(bool fullscreen)> onFullscreenToggled;
+    // Off: the person's mouse, keys, pads, focus and minimise do not reach the game (a replay plays);
+    // closing the window and F11 still work.
+    void SetGameInput(bool on);
 
     struct Impl;
 

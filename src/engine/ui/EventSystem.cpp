@@ -6,11 +6,15 @@
 #include "engine/system/StaticReset.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusFrame.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/TapProxy.h"
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 std::vector<EventSystem*> g_systems;
@@ -50,6 +54,25 @@ Selectable* HandlerOf(const Graphic* g) {
     }
     return nullptr;
 }
+void CollectSelectables(GameObject* o, std::vector<Selectable*>& out) {
+    if (!o->activeInHierarchy()) return;
+    for (auto& c : o->components())
+        if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->isActiveAndEnabled()) out.push_back(s);
+    for (GameObject* child : o->children())
+        CollectSelectables(child, out);
+}
+
+Vector2 CenterOf(const Selectable* s) {
+    const RectTransform* rt = s->rectTransform();
+    return rt ? rt->screenRect().center() : Vector2{};
+}
+
+// Reading order: top row first, left to right within a row.
+bool ReadsBefore(const Selectable* a, const Selectable* b) {
+    Vector2 pa = CenterOf(a), pb = CenterOf(b);
+    if (std::fabs(pa.y - pb.y) > 1) return pa.y > pb.y;
+    return pa.x < pb.x;
+}
 } // namespace
 
 EventSystem* EventSystem::current() { return g_systems.empty() ? nullptr : g_systems.front(); }
@@ -62,6 +85,9 @@ void EventSystem::OnEnable() {
 
 void EventSystem::OnDisable() {
     std::erase(g_systems, this);
+    _focused = nullptr;
+    _focusShown = false;
+    Input::SetFocusShown(false);
     auto presses = std::move(_presses);
     _presses.clear();
     for (auto& p : presses)
@@ -109,6 +135,8 @@ void EventSystem::Process() {
     for (const Touch& t : Input::touches()) {
         switch (t.phase) {
         case TouchPhase::Began: {
+            // A finger, the mouse or a tap: the person is not steering a focus (unless the focus tapped).
+            if (t.fingerId != TapProxy::FingerId) _focusShown = false;
             std::erase_if(_presses, [&](const Press& p) { return p.fingerId == t.fingerId; });
             Graphic* g = RaycastAll(t.position);
             Selectable* s = g ? HandlerOf(g) : nullptr;
@@ -135,8 +163,88 @@ void EventSystem::Process() {
             break;
         }
     }
+    Navigate();
 }
 
 void EventSystem::Forget(const Component* c) {
     std::erase_if(_presses, [c](const Press& p) { return static_cast<const Component*>(p.target) == c; });
+    if (static_cast<const Component*>(_focused) == c) _focused = nullptr;
+}
+
+void EventSystem::CollectFocusable(std::vector<Selectable*>& out) {
+    out.clear();
+    for (Canvas* c : Canvas::allCanvases())
+        if (c->isRootCanvas()) CollectSelectables(c->gameObject(), out);
+    std::erase_if(out, [](Selectable* s) {
+        if (!s->IsInteractable() || !s->rectTransform()) return true;
+        Graphic* g = RaycastAll(CenterOf(s));
+        return !g || HandlerOf(g) != s;
+    });
+    std::stable_sort(out.begin(), out.end(), ReadsBefore);
+}
+
+void EventSystem::SetFocus(Selectable* s) {
+    _focused = s;
+    _focusShown = s != nullptr;
+    if (_focusShown) FocusFrame::EnsureShown();
+}
+
+void EventSystem::Navigate() {
+    if (_focused && (!_focused->isActiveAndEnabled() || !_focused->IsInteractable())) {
+        _focused = nullptr;
+        _focusShown = false;
+    }
+    bool right = Input::GetKeyDown(KeyCode::RightArrow), left = Input::GetKeyDown(KeyCode::LeftArrow);
+    bool up = Input::GetKeyDown(KeyCode::UpArrow), down = Input::GetKeyDown(KeyCode::DownArrow);
+    bool tab = Input::GetKeyDown(KeyCode::Tab);
+    if (right || left || up || down || tab) {
+        if (!focusShown()) {
+            // The first key only shows where the focus is (the first control when there is none yet).
+            CollectFocusable(_focusable);
+            bool stillThere = std::find(_focusable.begin(), _focusable.end(), _focused) != _focusable.end();
+            SetFocus(stillThere ? _focused : (_focusable.empty() ? nullptr : _focusable.front()));
+        } else if (tab) {
+            Step(1);
+        } else {
+            Move({float(right) - float(left), float(up) - float(down)});
+        }
+    } else if (Input::GetKeyDown(KeyCode::Return) && focusShown()) {
+        // Not through something that came over it since (a pop-up, a menu).
+        CollectFocusable(_focusable);
+        if (std::find(_focusable.begin(), _focusable.end(), _focused) != _focusable.end())
+            _focused->OnSubmit();
+        else
+            _focusShown = false;
+    }
+    Input::SetFocusShown(focusShown());
+}
+
+void EventSystem::Move(Vector2 direction) {
+    CollectFocusable(_focusable);
+    Vector2 from = CenterOf(_focused);
+    Selectable* best = nullptr;
+    float bestScore = 0;
+    for (Selectable* s : _focusable) {
+        if (s == _focused) continue;
+        Vector2 d = CenterOf(s) - from;
+        float along = d.x * direction.x + d.y * direction.y;
+        if (along <= 1) continue;
+        float across = std::fabs(d.x * direction.y - d.y * direction.x);
+        // Straight ahead wins over nearer ones off to the side.
+        float score = along + 2 * across;
+        if (!best || score < bestScore) {
+            best = s;
+            bestScore = score;
+        }
+    }
+    if (best) SetFocus(best);
+}
+
+void EventSystem::Step(int by) {
+    CollectFocusable(_focusable);
+    if (_focusable.empty()) return;
+    auto it = std::find(_focusable.begin(), _focusable.end(), _focused);
+    int n = int(_focusable.size());
+    int i = it == _focusable.end() ? 0 : (int(it - _focusable.begin()) + by + n) % n;
+    SetFocus(_focusable[size_t(i)]);
 }

@@ -31,6 +31,8 @@ class Selectable : public Behaviour {
     virtual void OnPointerDown();
     virtual void OnPointerUp();
     virtual void OnPointerClick() {}
+    // Pressed with the keyboard's or a pad's focus: a click unless the control says otherwise.
+    virtual void OnSubmit() { OnPointerClick(); }
 
     void Awake() override;
     void LateUpdate() override;
