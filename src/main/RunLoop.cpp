@@ -11,6 +11,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/system/Log.h"
 #include "engine/system/StaticReset.h"
+#include "gear/PrizeChooser.h"
 #include "missions/MissionListener.h"
 #include "rally/Ball.h"
 #include "rally/Player.h"
@@ -82,6 +83,8 @@ void RunLoop::Subscribe() {
     _reviveHandle = Reviver::OnRevive.Subscribe([s] { ++s->revives; });
     _rewardedHandle = AdsShower::OnShowedRewardedVideo.Subscribe([s] { ++s->ads; });
     _interstitialHandle = AdsShower::OnBeforeShowInterstitial.Subscribe([s] { ++s->ads; });
+    _prizeBallHandle = PrizeChooser::OnBallChoosen.Subscribe([s](BallSprite) { ++s->prizes; });
+    _prizeBatHandle = PrizeChooser::OnBatChoosen.Subscribe([s](BatSprite) { ++s->prizes; });
 }
 
 void RunLoop::Unsubscribe() {
@@ -95,6 +98,8 @@ void RunLoop::Unsubscribe() {
     Reviver::OnRevive.Unsubscribe(_reviveHandle);
     AdsShower::OnShowedRewardedVideo.Unsubscribe(_rewardedHandle);
     AdsShower::OnBeforeShowInterstitial.Unsubscribe(_interstitialHandle);
+    PrizeChooser::OnBallChoosen.Unsubscribe(_prizeBallHandle);
+    PrizeChooser::OnBatChoosen.Unsubscribe(_prizeBatHandle);
 }
 
 bool RunLoop::Done(const Options& o, const RunSummary& s) {

@@ -55,4 +55,6 @@ class RunLoop {
     int _reviveHandle = 0;
     int _rewardedHandle = 0;
     int _interstitialHandle = 0;
+    int _prizeBallHandle = 0;
+    int _prizeBatHandle = 0;
 };

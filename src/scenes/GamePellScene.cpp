@@ -34,6 +34,7 @@
 #include "scenes/BallTemplate.h"
 #include "scenes/BonusTextBuilder.h"
 #include "scenes/FieldBuilder.h"
+#include "scenes/GearDressingBuilder.h"
 #include "scenes/MissionsBuilder.h"
 #include "scenes/MatchSmashBuilder.h"
 #include "scenes/PauseMenuBuilder.h"
@@ -211,6 +212,7 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
     camObj->AddComponent<AudioListener>();
 
     FieldParts field = BuildField(world);
+    BuildGearDressing(world);
 
     GameObject* ballObj = world.Instantiate(BuildBallTemplate(world));
     ballObj->name = "Ball";

@@ -3,6 +3,8 @@
 #include "engine/core/SceneManager.h"
 #include "scenes/AvatarSheetScene.h"
 #include "scenes/GamePellScene.h"
+#include "scenes/GoodiesMachineScene.h"
+#include "scenes/GoodiesScene.h"
 #include "scenes/LeaderboardScene.h"
 #include "scenes/LogoScene.h"
 #include "scenes/SandboxScene.h"
@@ -20,6 +22,8 @@ void RegisterScenes() {
     SceneManager::RegisterScene("sandbox", BuildSandboxScene);
     SceneManager::RegisterScene(LeaderboardSceneName, BuildLeaderboardScene);
     SceneManager::RegisterScene("avatar_sheet", BuildAvatarSheetScene);
+    SceneManager::RegisterScene(GoodiesSceneName, BuildGoodiesScene);
+    SceneManager::RegisterScene(GoodiesMachineSceneName, BuildGoodiesMachineScene);
 }
 
 // Until the consent scene exists the game opens with the publisher logo.

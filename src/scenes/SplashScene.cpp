@@ -23,6 +23,8 @@
 #include "engine/ui/UiFactory.h"
 #include "revive/PowerUps.h"
 #include "scenes/AvatarFigure.h"
+#include "scenes/GearDressingBuilder.h"
+#include "scenes/GoodiesScene.h"
 #include "scenes/LeaderboardScene.h"
 #include "scenes/HomeScreenExtrasBuilder.h"
 #include "scenes/MenuArt.h"
@@ -140,6 +142,7 @@ void BuildCharacters(World& world) {
         if (!figure) continue;
         figure->transform.SetLocalPosition({-2.7f, GroundTop + FigureHalfHeight * FigureScale, 0});
         figure->AddComponent<SplashPlayer>()->PlayerAvatar = avatar;
+        AddFreeBat(figure);
         figure->AddComponent<Animator>(IdleController());
     }
 }
@@ -188,6 +191,7 @@ void BuildSplashScene(World& world) {
 
     BuildMenuCamera(world, Color::Rgb(0x1e3a8a));
     BuildScenery(world);
+    BuildGearDressing(world);
     BuildCharacters(world);
 
     GameObject* canvas = BuildMenuCanvas(world)->gameObject();
@@ -238,6 +242,7 @@ void BuildSplashScene(World& world) {
     }
 
     BuildLeaderboardButton(world, canvas, input, flow.fadeOut);
+    BuildGoodiesButton(world, canvas, input, flow.fadeOut);
 
     // First run: a tapping finger points at the play button.
     Image* tapHint = UiFactory::CreateImage("FirstRunHint", canvas, CanvasPointOf({3.6f, 1.2f}), {200, 200},

@@ -2,19 +2,14 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "gear/PopUp.h"
 #include "scoring/BossWidgetsSeam.h"
-#include "scoring/GoodiesPopUpSeam.h"
 
 void GameOverMusic::Awake() { _audio = GetComponent<AudioSource>(); }
 
 void GameOverMusic::OnEnable() {
-    GoodiesPopUpSeam::ListenToNoPopUp(_subs, [this] { NoPopUpHandler(); });
+    _subs.Add(PopUp::OnNoPopUp, [this] { NoPopUpHandler(); });
     BossWidgetsSeam::ListenToBossPopUpWillShow(_subs, [this] { BossPopUpWillShowHandler(); });
-}
-
-void GameOverMusic::Start() {
-    // Without a goodies pop-up in the game there is never one to wait for.
-    if (!GoodiesPopUpSeam::CanPopUp()) NoPopUpHandler();
 }
 
 void GameOverMusic::OnDisable() { _subs.Clear(); }
