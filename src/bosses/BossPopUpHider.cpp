@@ -4,7 +4,7 @@
 #include "bosses/NextBossSelector.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/World.h"
-#include "scoring/GoodiesPopUpSeam.h"
+#include "gear/PopUp.h"
 
 void BossPopUpHider::OnEnable() {
     _subs.Add(NextBossSelector::OnBossSelected, [this](Boss, bool, bool isLocked) {
@@ -12,7 +12,7 @@ void BossPopUpHider::OnEnable() {
     });
     _subs.Add(NextBossSelector::OnNoBossSelected, [this] { HidePopUp(); });
     _subs.Add(BossLevel::OnIsBossLevel, [this] { HidePopUp(); });
-    GoodiesPopUpSeam::ListenToPopUp(_subs, [this] { HidePopUp(); });
+    _subs.Add(PopUp::OnPopUp, [this] { HidePopUp(); });
 }
 
 void BossPopUpHider::OnDisable() { _subs.Clear(); }

@@ -10,6 +10,5 @@ class BossPopUpWillShow : public Behaviour {
     static inline BossPopUpWillShowAction OnBossPopUpWillShow;
 
     void OnEnable() override;
-    void Start() override;
     void OnDisable() override;
 };

@@ -152,6 +152,8 @@ void Bot::BeforeFrame(World& world) {
     if (_interruptions.BeforeFrame(world, _now)) return;
     if (BrowseLeaderboard(world)) return;
     if (PlayBossScreen(world)) return;
+    if (PlayGoodiesMachine(world)) return;
+    if (BrowseGoodies(world)) return;
     // A screen with a button to go on: tap it. Otherwise play if there is a rally.
     for (const char* name : {"PlayAgainButton", "PlayButton", "RematchButton", "ConsentYesButton"}) {
         if (Find(world, name)) {
@@ -500,6 +502,7 @@ bool Bot::TryButton(World& world, const char* name) {
 
 void Bot::PressButtons(World& world) {
     if (_now < _buttonCooldownUntil || _now - _sceneSince < 0.5) return;
+    if (TakeGoodiesOffer(world)) return;
     if (TryBossButton(world)) return;
     // After a game, or a match on its winner screen: now and then go home, else play again.
     for (const char* again : {"PlayAgainButton", "RematchButton"}) {
@@ -514,6 +517,7 @@ void Bot::PressButtons(World& world) {
     if (TryButton(world, "ConsentYesButton")) return;
     if (OpenLeaderboardNowAndThen(world)) return;
     if (CloseNewAvatarPopUp(world)) return;
+    if (OpenGoodiesNowAndThen(world)) return;
     TryButton(world, "PlayButton");
 }
 

@@ -49,6 +49,8 @@ class Bot {
     static constexpr double BossScreenReadSeconds = 4;
     // Every other start from the home screen, from the second on, goes by the keyboard (Tab, then Enter).
     static constexpr int KeyboardEveryNthHomeStart = 2;
+    // At home after this many more game overs, the bot has a look at its gear.
+    static constexpr int GoodiesEveryNthGame = 8;
 
   private:
     struct Field; // what the bot sees of the rally this frame, in the hitting character's frame
@@ -91,6 +93,12 @@ class Bot {
     // The leaderboard, now and then between games: open it from home, look at each scope, go back.
     bool OpenLeaderboardNowAndThen(World& world);
     bool BrowseLeaderboard(World& world);
+    // The goodies pop-up after a game: take the offer, watch the video, press the machine's button.
+    bool TakeGoodiesOffer(World& world);
+    bool PlayGoodiesMachine(World& world);
+    // The gear screen, now and then from home: turn the ring a slot and back, pick a won ball, play.
+    bool OpenGoodiesNowAndThen(World& world);
+    bool BrowseGoodies(World& world);
 
     // Looks the scene up: by name or by tag, including objects that are switched off, resolved once and
     // again only when objects come or go; an object that is off is not seen.
@@ -146,4 +154,14 @@ class Bot {
     int _gamesAtLeaderboardVisit = 0; // game overs seen when the bot last opened it
     double _leaderboardSince = -1;    // when the bot arrived on the screen it is browsing
     int _scopesLookedAt = 0;
+
+    // The goodies offer.
+    double _goodiesTakenScene = -1; // _sceneSince of the game-over screen where the offer was taken
+    double _goodiesTakenAt = 0;
+    int _gamesAtGoodiesVisit = 0;
+    double _goodiesBrowseSince = -1; // _sceneSince of the gear screen visit being browsed
+    int _goodiesStep = 0;
+    int _goodiesDragFrame = 0;
+    double _goodiesStepAt = 0;
+    float _goodiesDirection = 1;
 };

@@ -12,6 +12,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/system/Log.h"
 #include "engine/system/StaticReset.h"
+#include "gear/PrizeChooser.h"
 #include "missions/MissionListener.h"
 #include "rally/Ball.h"
 #include "rally/Player.h"
@@ -85,6 +86,8 @@ void RunLoop::Subscribe() {
     _interstitialHandle = AdsShower::OnBeforeShowInterstitial.Subscribe([s] { ++s->ads; });
     _bossHandle = DefeatedBosses::OnBossDefeated.Subscribe([s](Boss) { ++s->bossesDefeated; });
     _impossibleHandle = DefeatedBosses::OnImpossibleDefeated.Subscribe([s] { ++s->bossesDefeated; });
+    _prizeBallHandle = PrizeChooser::OnBallChoosen.Subscribe([s](BallSprite) { ++s->prizes; });
+    _prizeBatHandle = PrizeChooser::OnBatChoosen.Subscribe([s](BatSprite) { ++s->prizes; });
 }
 
 void RunLoop::Unsubscribe() {
@@ -100,6 +103,8 @@ void RunLoop::Unsubscribe() {
     AdsShower::OnBeforeShowInterstitial.Unsubscribe(_interstitialHandle);
     DefeatedBosses::OnBossDefeated.Unsubscribe(_bossHandle);
     DefeatedBosses::OnImpossibleDefeated.Unsubscribe(_impossibleHandle);
+    PrizeChooser::OnBallChoosen.Unsubscribe(_prizeBallHandle);
+    PrizeChooser::OnBatChoosen.Unsubscribe(_prizeBatHandle);
 }
 
 bool RunLoop::Done(const Options& o, const RunSummary& s) {

@@ -63,4 +63,6 @@ class RunLoop {
     int _interstitialHandle = 0;
     int _bossHandle = 0;
     int _impossibleHandle = 0;
+    int _prizeBallHandle = 0;
+    int _prizeBatHandle = 0;
 };

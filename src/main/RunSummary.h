@@ -18,10 +18,11 @@ struct RunSummary {
     long matchPointsTwo = 0;
     int revives = 0;        // revives by the extra life or a video
     int ads = 0;            // rewarded videos watched to the end and interstitials shown
+    int prizes = 0;         // balls and bats won from the goodies machine
     int unlocked = 0;       // avatars unlocked during the run
     int bossesDefeated = 0; // bosses (and impossible modes) beaten in the run
 
     // "summary: games=0 hits=0 smashes=0 explosions=0 best=0 points=0 frames=60 seconds=1.000 matches=0
-    // match_points=0-0 revives=0 ads=0 unlocked=0 bosses=0"
+    // match_points=0-0 revives=0 ads=0 prizes=0 unlocked=0 bosses=0"
     std::string Format() const;
 };

@@ -4,7 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "match/CarouselSeam.h"
+#include "gear/SnapSelector.h"
+#include "gear/TouchRotator.h"
 #include "missions/MissionListener.h"
 
 void PlayerTapButtonToggler::Awake() {
@@ -15,9 +16,8 @@ void PlayerTapButtonToggler::Awake() {
 }
 
 void PlayerTapButtonToggler::OnEnable() {
-    CarouselSeam::ListenToCarousel(
-        _subs, [this] { DisableButtonOnMove(); },
-        [this](PlayerAvatar avatar) { ToggleButtonOnSelect(avatar); });
+    _subs.Add(TouchRotator::OnDidMove, [this] { DisableButtonOnMove(); });
+    _subs.Add(SnapSelector::OnDelayedSnap, [this](PlayerAvatar avatar) { ToggleButtonOnSelect(avatar); });
 }
 
 void PlayerTapButtonToggler::OnDisable() { _subs.Clear(); }

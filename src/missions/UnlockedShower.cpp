@@ -1,7 +1,12 @@
 #include "missions/UnlockedShower.h"
 
 #include "engine/core/GameObject.h"
+#include "missions/PlayerAvatarUnlocker.h"
 #include "missions/PlayerUnlockedEvent.h"
+
+void UnlockedShower::Awake() {
+    if (auto* entry = PlayerAvatarUnlocker::NearestAbove(gameObject())) _playerAvatar = entry->PlayerAvatar;
+}
 
 void UnlockedShower::OnEnable() {
     _subs.Add(assets::scripts::PlayerUnlockedEvent::OnNewPlayerUnlocked,

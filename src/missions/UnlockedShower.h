@@ -7,10 +7,11 @@
 class UnlockedShower : public Behaviour {
     SMASHWALL_COMPONENT(UnlockedShower)
   public:
-    // The avatar of the entry it hangs below, set when the entry is built.
+    // The avatar when it hangs below no avatar entry (the home screen's figures), set by the builder.
     void SetPlayerAvatar(PlayerAvatar avatar) { _playerAvatar = avatar; }
     PlayerAvatar playerAvatar() const { return _playerAvatar; }
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

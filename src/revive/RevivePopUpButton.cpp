@@ -1,7 +1,7 @@
 #include "revive/RevivePopUpButton.h"
 
 #include "engine/core/CloneMap.h"
-#include "revive/MissionPopUpButtonSeam.h"
+#include "missions/MissionPopUpButton.h"
 #include "revive/Reviver.h"
 
 void RevivePopUpButton::Awake() { _didClick = false; }
@@ -10,10 +10,10 @@ void RevivePopUpButton::Click() {
     if (_didClick) return;
     _didClick = true;
     if (Reviver) Reviver->ReviveAfterAd();
-    MissionPopUpButtonSeam::Click(PopUp);
+    if (MissionPopUpButton) MissionPopUpButton->Click();
 }
 
 void RevivePopUpButton::RemapReferences(const CloneMap& map) {
     map.Remap(Reviver);
-    map.Remap(PopUp);
+    map.Remap(MissionPopUpButton);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
+class MissionPopUpButton;
 class Reviver;
 
 // The revive pop-up's button: asks for the video once, however often it is pressed, and hides the pop-up.
@@ -8,7 +9,7 @@ class RevivePopUpButton : public Behaviour {
     SMASHWALL_COMPONENT(RevivePopUpButton)
   public:
     ::Reviver* Reviver = nullptr;
-    GameObject* PopUp = nullptr; // what the pop-up's hiding control hides
+    ::MissionPopUpButton* MissionPopUpButton = nullptr; // the pop-up's hiding control
 
     void Click();
     bool didClick() const { return _didClick; }

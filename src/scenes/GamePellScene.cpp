@@ -36,6 +36,7 @@
 #include "scenes/BonusTextBuilder.h"
 #include "scenes/BossLevelBuilder.h"
 #include "scenes/FieldBuilder.h"
+#include "scenes/GearDressingBuilder.h"
 #include "scenes/MatchSmashBuilder.h"
 #include "scenes/MissionsBuilder.h"
 #include "scenes/PauseMenuBuilder.h"
@@ -215,6 +216,7 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
     camObj->AddComponent<AudioListener>();
 
     FieldParts field = BuildField(world);
+    BuildGearDressing(world);
 
     GameObject* ballObj = world.Instantiate(BuildBallTemplate(world));
     ballObj->name = "Ball";

@@ -122,8 +122,8 @@ void BuildScopeButtons(GameObject* canvas) {
 } // namespace
 
 void BuildLeaderboardButton(World& world, GameObject* canvas, InputHandler* input, GameObject* fadeOut) {
-    WorldButton b = BuildWorldButton(world, canvas, "LeaderboardButton", {0, -7.15f}, {5.6f, 1.3f},
-                                     Color::Rgb(0xf59e0b), "LEADERBOARD", 54);
+    WorldButton b = BuildWorldButton(world, canvas, "LeaderboardButton", {2.6f, -7.15f}, {4.9f, 1.3f},
+                                     Color::Rgb(0xf59e0b), "LEADERBOARD", 50);
     auto* open = b.object->AddComponent<LoadSceneButton>();
     open->InputHandler = input;
     open->BoxCollider2D = b.box;

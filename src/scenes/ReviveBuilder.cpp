@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "missions/MissionPopUp.h"
+#include "missions/MissionPopUpButton.h"
 #include "rally/Ball.h"
 #include "revive/ExtraLifeAnimation.h"
 #include "revive/ExtraLifePowerUp.h"
@@ -141,7 +143,8 @@ GameObject* BuildPopUp(GameObject* canvas, Reviver* reviver) {
     Label("Text", button->gameObject(), {50, 0}, {460, 140}, "REVIVE", 80, Ink);
     auto* reviveButton = button->gameObject()->AddComponent<RevivePopUpButton>();
     reviveButton->Reviver = reviver;
-    reviveButton->PopUp = popUp;
+    reviveButton->MissionPopUpButton = button->gameObject()->AddComponent<MissionPopUpButton>();
+    popUp->AddComponent<MissionPopUp>();
     button->onClick.Subscribe([reviveButton] { reviveButton->Click(); });
 
     popUp->AddComponent<Animator>(TimerController());

@@ -5,6 +5,8 @@
 #include "scenes/AvatarSheetScene.h"
 #include "scenes/BossChallengeScene.h"
 #include "scenes/GamePellScene.h"
+#include "scenes/GoodiesMachineScene.h"
+#include "scenes/GoodiesScene.h"
 #include "scenes/LeaderboardScene.h"
 #include "scenes/LogoScene.h"
 #include "scenes/SandboxScene.h"
@@ -24,6 +26,8 @@ void RegisterScenes() {
     SceneManager::RegisterScene(LeaderboardSceneName, BuildLeaderboardScene);
     SceneManager::RegisterScene("avatar_sheet", BuildAvatarSheetScene);
     SceneManager::RegisterScene("boss_challenge", BuildBossChallengeScene);
+    SceneManager::RegisterScene(GoodiesSceneName, BuildGoodiesScene);
+    SceneManager::RegisterScene(GoodiesMachineSceneName, BuildGoodiesMachineScene);
 }
 
 // The consent question comes first; it opens the publisher logo.

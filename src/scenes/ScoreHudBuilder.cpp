@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "missions/MissionEvents.h"
+#include "scenes/GoodiesPopUpBuilder.h"
 #include "scoring/DisableOnGameOver.h"
 #include "scoring/GameCounter.h"
 #include "scoring/GameOver.h"
@@ -140,6 +141,7 @@ GameOverPanelParts BuildGameOverPanel(GameObject* canvas, SceneLoader* sceneLoad
     parts.music = cardObj->AddComponent<GameOverMusic>();
     cardObj->SetActive(false);
     parts.parent->GameOver = cardObj;
+    BuildGoodiesPopUp(cardObj, sceneLoader);
 
     // The captions listen from the start of the game and fill in at game over; they show with the card.
     RectTransform* captions = UiFactory::CreateRect("GameOverCaptions", rootObj, {0, 0}, {1080, 1920});

@@ -24,10 +24,12 @@
 #include "engine/ui/UiFactory.h"
 #include "revive/PowerUps.h"
 #include "scenes/AvatarFigure.h"
+#include "scenes/BossButtonBuilder.h"
+#include "scenes/GearDressingBuilder.h"
+#include "scenes/GoodiesScene.h"
 #include "scenes/HomeLayoutBuilder.h"
 #include "scenes/HomeScreenExtrasBuilder.h"
 #include "scenes/LeaderboardScene.h"
-#include "scenes/BossButtonBuilder.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuSounds.h"
 #include "scenes/SceneFlowBuilder.h"
@@ -123,12 +125,13 @@ GameObject* Sprited(World& w, const char* name, const Sprite* s, Vector3 pos, Ve
 }
 
 void BuildScenery(World& world) {
+    // Wide enough for a landscape window too.
     Sprited(world, "Background", MenuArt::Backdrop(Color::Rgb(0x38bdf8), Color::Rgb(0x1e3a8a)), {0, 0, 5},
-            {1, 1}, SortingLayer::Background, 0);
+            {3, 1}, SortingLayer::Background, 0);
     Sprited(world, "Sun", MenuArt::Glow(), {-3.2f, 6.4f, 4}, {3.5f, 3.5f}, SortingLayer::Background, 1)
         ->GetComponent<SpriteRenderer>()
         ->color = Color::Rgb(0xfef08a, 0.8f);
-    Sprited(world, "Ground", MenuArt::Ground(), {0, GroundTop - 1.5f, 1}, {1, 1}, SortingLayer::Default, 0);
+    Sprited(world, "Ground", MenuArt::Ground(), {0, GroundTop - 1.5f, 1}, {3, 1}, SortingLayer::Default, 0);
     Sprited(world, "Wall", MenuArt::Wall(), {3.9f, GroundTop + 2.8f, 0}, {1, 1}, SortingLayer::Default, 1);
     GameObject* ball =
         Sprited(world, "Ball", RallyArt::Ball(), {-0.6f, -2.6f, 0}, {1.4f, 1.4f}, SortingLayer::Default, 12);
@@ -143,6 +146,7 @@ void BuildCharacters(World& world) {
         if (!figure) continue;
         figure->transform.SetLocalPosition({-2.7f, GroundTop + FigureHalfHeight * FigureScale, 0});
         figure->AddComponent<SplashPlayer>()->PlayerAvatar = avatar;
+        AddFreeBat(figure);
         figure->AddComponent<Animator>(IdleController());
     }
 }
@@ -191,6 +195,7 @@ void BuildSplashScene(World& world) {
 
     Camera* camera = BuildMenuCamera(world, Color::Rgb(0x1e3a8a));
     BuildScenery(world);
+    BuildGearDressing(world);
     BuildCharacters(world);
 
     HomeLayout layout = BuildHomeLayout(world, BuildMenuCanvas(world));
@@ -242,9 +247,11 @@ void BuildSplashScene(World& world) {
     }
 
     BuildLeaderboardButton(world, layout.controls, input, flow.fadeOut);
+    BuildGoodiesButton(world, layout.controls, input, flow.fadeOut);
     BuildBossHome(world, layout.controls, CanvasPointOf({0, -1.6f}), flow.sceneLoader);
     // Between the start buttons and the character's cap.
-    if (GameObject* boss = layout.controls->FindChild("BossButtons")) boss->transform.SetLocalScale({0.85f, 0.85f, 1});
+    if (GameObject* boss = layout.controls->FindChild("BossButtons"))
+        boss->transform.SetLocalScale({0.85f, 0.85f, 1});
 
     // First run: a tapping finger points at the play button.
     Image* tapHint = UiFactory::CreateImage("FirstRunHint", canvas, CanvasPointOf({3.6f, 1.5f}), {200, 200},

@@ -24,6 +24,7 @@
 #include "match/WinnerAnimation.h"
 #include "match/WinnerBat.h"
 #include "scenes/AvatarFigure.h"
+#include "scenes/GearDressingBuilder.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuSounds.h"
 #include "scenes/PauseMenuBuilder.h"
@@ -97,6 +98,7 @@ void BuildWinnerScene(World& world) {
     setup->AddComponent<limitFramerate>();
 
     BuildMenuCamera(world, Color::Rgb(0x7c2d12));
+    BuildGearDressing(world);
     GameObject* bg = world.CreateObject("Background");
     bg->transform.SetLocalPosition({0, 0, 5});
     bg->AddComponent<SpriteRenderer>(MenuArt::Backdrop(Color::Rgb(0xf59e0b), Color::Rgb(0x7c2d12)))

@@ -13,7 +13,6 @@ class GameOverMusic : public Component {
 
     void Awake() override;
     void OnEnable() override;
-    void Start() override;
     void OnDisable() override;
 
   private:

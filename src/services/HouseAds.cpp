@@ -163,7 +163,9 @@ Rect HouseAds::CloseButton() const {
     return Rect(card.xMax() - s * 1.25f, card.yMax() - s * 1.25f, s, s);
 }
 
-float HouseAds::BannerHeight(int screenWidth) { return std::round(screenWidth * 50.0f / 360.0f); }
+float HouseAds::BannerHeight(int screenWidth, int screenHeight) {
+    return std::round(std::min(screenWidth * 50.0f / 360.0f, screenHeight * 150.0f / 1920.0f));
+}
 
 void HouseAds::Close() {
     Showing was = _showing;
@@ -205,7 +207,7 @@ void HouseAds::Pump(float dt) {
 void HouseAds::DrawOverlay(OverlayPainter& p) {
     int w = p.width(), h = p.height();
     if (bannerShown()) {
-        float bh = BannerHeight(w);
+        float bh = BannerHeight(w, h);
         p.Fill(Rect(0, 0, float(w), bh), Color::Rgb(0x111827));
         p.Fill(Rect(0, bh - 4, float(w), 4), Gold);
         p.DrawSprite(Ball(), Rect(bh * 0.2f, bh * 0.2f, bh * 0.6f, bh * 0.6f));

@@ -47,7 +47,9 @@ class HouseAds : public AdService, public ScreenOverlay {
     bool CanClose() const;
     Rect CloseButton() const; // screen pixels of the current card's close button
     bool bannerShown() const { return _bannerLoaded && _bannerDisplayed; }
-    static float BannerHeight(int screenWidth);
+    // The standard strip, 50 of a 360-wide phone's units, no more than 150 of a 1920-high screen's, so it
+    // keeps its place under a menu laid out for the screen's height in landscape windows too.
+    static float BannerHeight(int screenWidth, int screenHeight);
 
     int bannerLoads() const { return _bannerLoads; }
     bool initialised() const { return _initialised; }

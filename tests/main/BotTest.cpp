@@ -12,6 +12,7 @@
 #include "engine/system/StaticReset.h"
 #include "game/PlayerAvatar.h"
 #include "game/TimeScope.h"
+#include "gear/GearLocker.h"
 #include "rally/Ball.h"
 #include "rally/InputHandler.h"
 #include "rally/Player.h"
@@ -95,6 +96,11 @@ TEST_F(BotTest, PlaysAgainFromTheGameOverPanel) {
     // Nothing left to unlock either: a completed mission would send the game home instead.
     for (PlayerAvatar avatar : EnumValues<PlayerAvatar>())
         SettingsStore::SetInt(ToString(avatar), 1);
+    // And no goodies offer, which the bot would take.
+    for (BallSprite ball : EnumValues<BallSprite>())
+        GearLocker::Unlock(ball);
+    for (BatSprite bat : EnumValues<BatSprite>())
+        GearLocker::Unlock(bat);
     ASSERT_TRUE(world->LoadSceneNow("game_pell"));
     Bot bot(5);
     int gameOvers = 0;

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "gear/GearLocker.h"
 #include "rally/Ball.h"
 #include "scoring/DisableOnGameOver.h"
 #include "scoring/GameOver.h"
@@ -99,6 +100,11 @@ TEST_F(GameOverParentTest, WithoutADelayTheControlsComeOnTheNextFrame) {
 }
 
 TEST_F(GameOverParentTest, TheMusicPlaysWithThePanelAndStopsForABossPopUp) {
+    // With every ball and bat won there is no goodies offer to wait for.
+    for (BallSprite ball : EnumValues<BallSprite>())
+        GearLocker::Unlock(ball);
+    for (BatSprite bat : EnumValues<BatSprite>())
+        GearLocker::Unlock(bat);
     LoadHud();
     EndGame(1);
     panel().parent->ShowGameOver();

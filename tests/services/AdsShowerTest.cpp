@@ -226,7 +226,7 @@ TEST_F(AdsShowerTest, TheBannerLoadsOnceAndHidesOnlyWhenShown) {
     auto renderer = Renderer::CreateOffscreen(Screen::width(), Screen::height());
     ASSERT_NE(renderer, nullptr);
     renderer->Draw(*world);
-    int top = Screen::height() - int(HouseAds::BannerHeight(Screen::width())); // picture rows from the top
+    int top = Screen::height() - int(HouseAds::BannerHeight(Screen::width(), Screen::height())); // picture rows from the top
     Color edge = renderer->PixelAt(Screen::width() / 3, top + 2);              // the strip's gold edge
     Color above = renderer->PixelAt(Screen::width() / 3, top - 20);
     EXPECT_GT(edge.r, 0.8f);

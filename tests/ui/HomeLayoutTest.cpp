@@ -12,6 +12,7 @@
 #include "revive/PowerUps.h"
 #include "scenes/SplashScene.h"
 #include "services/ConsentHandler.h"
+#include "services/HouseAds.h"
 #include "support/TempDataDir.h"
 #include "support/TestWorld.h"
 #include "ui/PushAboveBanner.h"
@@ -84,11 +85,14 @@ TEST_F(HomeLayoutTest, EveryWindowShapeShowsTheWholeMenu) {
     for (auto [w, h] : {std::pair{1080, 1920}, {720, 1280}, {1080, 2400}, {1024, 768}, {400, 420}}) {
         OpenHome(w, h);
         RunFor(3);
-        for (const char* name : {"Title", "PlayButton Label", "TwoPlayersButton Label", "SettingsButton"}) {
+        // Clear of the banner strip too, where the screen has one.
+        float banner = h > PushAboveBanner::TooShortHeight ? HouseAds::BannerHeight(w, h) : 0;
+        for (const char* name : {"Title", "PlayButton Label", "TwoPlayersButton Label", "SettingsButton",
+                                 "GoodiesButton Label", "LeaderboardButton Label"}) {
             GameObject* o = world->Find(name);
             ASSERT_NE(o, nullptr) << name;
             Rect r = o->GetComponent<RectTransform>()->screenRect();
-            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= w && r.y + r.height <= h)
+            EXPECT_TRUE(r.x >= 0 && r.y >= banner && r.x + r.width <= w && r.y + r.height <= h)
                 << name << " at " << w << "x" << h;
         }
     }

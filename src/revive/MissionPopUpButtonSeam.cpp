@@ -1,7 +1,0 @@
-#include "revive/MissionPopUpButtonSeam.h"
-
-#include "engine/core/GameObject.h"
-
-void MissionPopUpButtonSeam::Click(GameObject* popUp) {
-    if (popUp) popUp->SetActive(false);
-}

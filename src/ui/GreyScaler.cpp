@@ -1,0 +1,65 @@
+#include "ui/GreyScaler.h"
+
+#include "engine/core/CloneMap.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+
+GreyScaler::GreyScaler() {
+    GreyScaleMaterial = Material::GreyScale();
+    RedScaleMaterial = Material::RedScale();
+    SpritesDefault = Material::SpritesDefault();
+}
+
+void GreyScaler::Awake() { _currMaterial = GreyScaleMaterial; }
+
+void GreyScaler::Start() {
+    if (Grey) MakeGrey();
+}
+
+void GreyScaler::Update() {
+    if (Grey)
+        MakeGrey();
+    else
+        MakeColorful();
+}
+
+void GreyScaler::MakeGrey() { Apply(_currMaterial, _currMaterial); }
+
+void GreyScaler::MakeColorful() { Apply(nullptr, SpritesDefault); }
+
+void GreyScaler::FlashRed() {
+    _currMaterial = RedScaleMaterial;
+    StartCoroutine(BackToGrey());
+}
+
+Coroutine GreyScaler::BackToGrey() {
+    co_await WaitForSeconds(FlashSeconds);
+    _currMaterial = GreyScaleMaterial;
+}
+
+bool GreyScaler::IsExcludedName(const std::string& name) const {
+    return std::find(ExcludedNames.begin(), ExcludedNames.end(), name) != ExcludedNames.end();
+}
+
+void GreyScaler::Apply(const Material* imageMaterial, const Material* spriteMaterial) {
+    _images.clear();
+    gameObject()->GetComponentsInChildren(_images);
+    for (Image* image : _images) {
+        if (std::find(ExcludeImages.begin(), ExcludeImages.end(), image) != ExcludeImages.end()) continue;
+        if (IsExcludedName(image->gameObject()->name)) continue;
+        image->SetMaterial(imageMaterial);
+    }
+    _sprites.clear();
+    gameObject()->GetComponentsInChildren(_sprites);
+    for (SpriteRenderer* r : _sprites)
+        if (!IsExcludedName(r->gameObject()->name)) r->SetMaterial(spriteMaterial);
+}
+
+void GreyScaler::RemapReferences(const CloneMap& map) {
+    for (Image*& image : ExcludeImages)
+        map.Remap(image);
+}
