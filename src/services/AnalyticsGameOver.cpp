@@ -1,5 +1,6 @@
 #include "services/AnalyticsGameOver.h"
 
+#include "gear/PopUp.h"
 #include "scoring/Score.h"
 #include "services/EventReporter.h"
 #include "services/ProgressionReporter.h"
@@ -9,6 +10,8 @@ void AnalyticsGameOver::OnEnable() {
         EventReporter::ReportEvent("gameOver");
         ProgressionReporter::HandleGameOver(finalscore);
     });
+    _subs.Add(PopUp::OnPopUp, [] { EventReporter::ReportEvent("popup"); });
+    _subs.Add(PopUp::OnPopUpClick, [] { EventReporter::ReportEvent("popupClicked"); });
 }
 
 void AnalyticsGameOver::OnDisable() { _subs.Clear(); }

@@ -1,5 +1,6 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/time/DeviceClock.h"
+#include "gear/PopUp.h"
 #include "scoring/Score.h"
 #include "services/AnalyticsGameOver.h"
 #include "services/AnalyticsInit.h"
@@ -46,7 +47,10 @@ class AnalyticsTest : public TestWorld {
     }
     std::string File() { return ReadAll(fs::path(data.path) / AnalyticsLog::FileName); }
     void StartOfLaunch() {
-        world->CreateObject("Analytics")->AddComponent<AnalyticsInit>()->gameObject()->AddComponent<AttributionAppOpen>();
+        world->CreateObject("Analytics")
+            ->AddComponent<AnalyticsInit>()
+            ->gameObject()
+            ->AddComponent<AttributionAppOpen>();
         world->CreateObject("GameOver")->AddComponent<AnalyticsGameOver>();
         Frames(1);
     }
@@ -60,14 +64,14 @@ TEST_F(AnalyticsTest, ConsentDecidesWhatTheProgressionAndAttributionServicesGet)
         bool consent;
         std::vector<std::string> expected;
     };
-    for (const Case& c : {Case{true,
-                               {"progression init", "attribution instance", "attribution optIn", "attribution connect",
-                                "progression Start Normal Game", "event gameOver",
-                                "progression Complete Normal Game 120"}},
-                          Case{false,
-                               {"progression init", "progression submit off", "attribution instance",
-                                "attribution optOut", "progression Start Normal Game", "event gameOver",
-                                "progression Complete Normal Game 120"}}}) {
+    for (const Case& c :
+         {Case{true,
+               {"progression init", "attribution instance", "attribution optIn", "attribution connect",
+                "progression Start Normal Game", "event gameOver", "progression Complete Normal Game 120"}},
+          Case{false,
+               {"progression init", "progression submit off", "attribution instance", "attribution optOut",
+                "progression Start Normal Game", "event gameOver",
+                "progression Complete Normal Game 120"}}}) {
         services.lines.clear();
         InstallFakeServices(services);
         Consent(c.consent);
@@ -95,7 +99,8 @@ TEST_F(AnalyticsTest, TheLocalFileHoldsEventsButNothingOfProgressionOrAttributio
                                    ServiceKeys::ProgressionSecretKey()}) {
         ASSERT_FALSE(key.empty());
         EXPECT_EQ(file.find(key), std::string::npos);
-        for (const std::string& line : log.Texts()) EXPECT_EQ(line.find(key), std::string::npos) << line;
+        for (const std::string& line : log.Texts())
+            EXPECT_EQ(line.find(key), std::string::npos) << line;
     }
 }
 
@@ -108,8 +113,18 @@ TEST_F(AnalyticsTest, WithConsentTheFileHoldsProgressionWithScoreAndTheAppOpen) 
     std::string file = File();
     EXPECT_EQ(file.rfind("{\"time\":\"2026-12-24T12:00:00", 0), 0u) << file;
     EXPECT_NE(file.find("\"service\":\"attribution\",\"event\":\"appOpen\"}"), std::string::npos) << file;
-    EXPECT_NE(file.find("\"service\":\"progression\",\"status\":\"Start\",\"level\":\"Normal Game\""), std::string::npos);
-    EXPECT_NE(file.find("\"status\":\"Complete\",\"level\":\"Normal Game\",\"score\":57"), std::string::npos) << file;
+    EXPECT_NE(file.find("\"service\":\"progression\",\"status\":\"Start\",\"level\":\"Normal Game\""),
+              std::string::npos);
+    EXPECT_NE(file.find("\"status\":\"Complete\",\"level\":\"Normal Game\",\"score\":57"), std::string::npos)
+        << file;
+}
+
+TEST_F(AnalyticsTest, TheGoodiesPopUpAndItsClickAreReported) {
+    InstallFakeServices(services);
+    world->CreateObject("GameOver")->AddComponent<AnalyticsGameOver>();
+    PopUp::OnPopUp.Raise();
+    PopUp::OnPopUpClick.Raise();
+    EXPECT_EQ(services.lines, (std::vector<std::string>{"event popup", "event popupClicked"}));
 }
 
 TEST_F(AnalyticsTest, ABossGameEndsInFailWithTheBossAndABeatenBossCompletes) {
@@ -118,8 +133,9 @@ TEST_F(AnalyticsTest, ABossGameEndsInFailWithTheBossAndABeatenBossCompletes) {
     ProgressionReporter::HandleGameOver(0);
     ProgressionReporter::StartBossLevel("Portals");
     ProgressionReporter::BossLevelComplete();
-    EXPECT_EQ(services.lines, (std::vector<std::string>{"progression Start Cerberus", "progression Fail Cerberus",
-                                                        "progression Start Portals", "progression Complete Portals"}));
+    EXPECT_EQ(services.lines,
+              (std::vector<std::string>{"progression Start Cerberus", "progression Fail Cerberus",
+                                        "progression Start Portals", "progression Complete Portals"}));
 }
 
 TEST_F(AnalyticsTest, AReactivatedBannerReporterReportsEachEventOnce) {
@@ -155,7 +171,8 @@ TEST_F(AnalyticsTest, AnUnwritableFileFailsEachReportWithALogLineAndPlayGoesOn) 
 
 TEST_F(AnalyticsTest, TheFileRollsOverToOneOlderFile) {
     AnalyticsLog file(data.path, 400);
-    for (int i = 0; i < 20; ++i) file.Write("analytics", {{"event", "e" + std::to_string(i)}});
+    for (int i = 0; i < 20; ++i)
+        file.Write("analytics", {{"event", "e" + std::to_string(i)}});
     fs::path current = fs::path(data.path) / AnalyticsLog::FileName;
     EXPECT_LE(fs::file_size(current), 400u);
     EXPECT_LE(fs::file_size(current.string() + ".1"), 400u);
