@@ -32,9 +32,10 @@ fi
 dir=${BUILD_DIR:-build-sanitize}
 sanitizers="-fsanitize=address,undefined"
 # Optimised with debug info (the build script's default type) keeps both the build and the run quick; the
-# frame pointers give readable stacks. Benchmarks are left out: their timings mean nothing here.
+# frame pointers give readable stacks. Benchmarks are left out: their timings mean nothing here. GCC's
+# maybe-uninitialized warning gives false alarms inside the standard library under the sanitizers.
 BUILD_DIR="$dir" bash scripts/build.sh -DSMASHWALL_WERROR=ON -DSMASHWALL_BENCH=OFF \
-    "-DCMAKE_CXX_FLAGS=$sanitizers -fno-omit-frame-pointer" \
+    "-DCMAKE_CXX_FLAGS=$sanitizers -fno-omit-frame-pointer -Wno-maybe-uninitialized" \
     "-DCMAKE_EXE_LINKER_FLAGS=$sanitizers"
 # Every report stops the program with a failing exit code, leaks included.
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_init_order=1
