@@ -9,6 +9,7 @@
 // One iteration of the play and bare benchmarks is one simulated second (60 frames of 1/60 s, 50 physics
 // steps of 0.02 s), so "sim_s_per_wall_s" is simulated seconds per wall-clock second. At the end the
 // ratio of the game's cost to bare Box2D's is printed.
+#include "bosses/BossLevel.h"
 #include "engine/core/EventSubscriptions.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -24,6 +25,7 @@
 #include "engine/system/Random.h"
 #include "engine/system/StaticReset.h"
 #include "engine/time/Time.h"
+#include "game/Boss.h"
 #include "rally/Ball.h"
 #include "rally/Player.h"
 #include "scenes/Scenes.h"
@@ -70,9 +72,28 @@ std::unique_ptr<World> MakeWorld() {
 class Tapper {
   public:
     explicit Tapper(World& world) : _world(world) {
-        _subs.Add(Ball::OnHitBat, [this](int, Transform*) { ++hits; });
+        _subs.Add(Ball::OnHitBat, [this](int, Transform*) {
+            ++hits;
+            _jumpForServe = false;
+        });
         _subs.Add(BottomSmashChecker::OnBottomSmash, [this] { ++smashes; });
         _subs.Add(WallExploder::OnExplode, [this] { ++explosions; });
+        // In a boss level a fresh ball is served against the boss.
+        // A beaten boss leads to the boss screen: back to the game at once.
+        _subs.Add(SceneManager::sceneLoaded, [this](const std::string& name) {
+            if (name == "game_pell") return;
+            _ball = nullptr;
+            _player = nullptr;
+            _leftTheGame = true;
+        });
+        // The character swings at it only once it has jumped, so the tapper jumps as it falls back.
+        _subs.Add(BossLevel::OnNewBall, [this](GameObject* ball) {
+            NewScene();
+            _ball = ball->GetComponent<Ball>(); // the ball before it is still about until the frame ends
+            _ballBody = ball->GetComponent<Rigidbody2D>();
+            _loadedAt = Time::unscaledTime() - 0.5;
+            _jumpForServe = true;
+        });
         _subs.Add(Score::OnGameOver, [this](int, bool) {
             ++games;
             _gameOverAt = Time::unscaledTime();
@@ -87,11 +108,14 @@ class Tapper {
         _player = _world.FindObjectOfType<Player>();
         _ballBody = _ball ? _ball->GetComponent<Rigidbody2D>() : nullptr;
         _served = false;
+        _jumpForServe = false;
+        _leftTheGame = false;
     }
 
     // Before a frame: feeds a tap when one is due. Returns true when the scene should be loaded again.
     bool BeforeFrame() {
         double now = Time::unscaledTime();
+        if (_leftTheGame) return true;
         if (_gameOverAt >= 0) return now - _gameOverAt > 2.0;
         if (!_served) {
             if (now - _loadedAt > 0.5) {
@@ -105,6 +129,11 @@ class Tapper {
             return false;
         Vector3 b = _ball->transform().position();
         Vector3 p = _player->transform().position();
+        if (_jumpForServe && _ballBody->velocity().y < 0 && b.y - p.y < 1.5f) {
+            Input::Tap({540, 500}); // again each time it falls back, until the character hits it
+            _lastTap = now;
+            return false;
+        }
         float dx = b.x - p.x;
         if (_ballBody->velocity().x < 0 && dx > 2.0f && dx < 5.5f && b.y > p.y + 2.5f) {
             Input::Tap({540, 500});
@@ -119,11 +148,26 @@ class Tapper {
     World& _world;
     EventSubscriptions _subs;
     double _loadedAt = 0, _lastTap = -10, _gameOverAt = -1;
+    bool _jumpForServe = false;
+    bool _leftTheGame = false;
     bool _served = false;
     Ball* _ball = nullptr;
     Player* _player = nullptr;
     Rigidbody2D* _ballBody = nullptr;
 };
+
+// In a boss level: the first wall is exploded by its own exploder as soon as the ball is in play, so that
+// the run is spent against the boss (the tapper alone seldom breaks a wall).
+void BringInTheBoss(World& world) {
+    for (int f = 0; f < 2; ++f)
+        world.Frame(kFrame);
+    WallExploder* exploder = world.FindObjectOfType<WallExploder>();
+    Ball* ball = world.FindObjectOfType<Ball>();
+    if (!exploder || !ball) return;
+    exploder->EnableExploding();
+    exploder->PrepareToExplode();
+    exploder->Explode(ball->BallCollider);
+}
 
 // --- scene loads -----------------------------------------------------------------------------------------
 
@@ -165,16 +209,19 @@ BENCHMARK(BM_GamePellLoad)->Unit(benchmark::kMillisecond);
 double g_gameSecondsPerSimSecond = 0; // wall seconds per simulated second, for the ratio at the end
 double g_bareSecondsPerSimSecond = 0;
 
-// The rally as above; `bossLevel` makes every game a boss level against the ZigZag boss.
-void PlayGamePell(benchmark::State& state, bool bossLevel) {
+// The rally as above; a `boss` makes every game a boss level against it.
+void PlayGamePell(benchmark::State& state, const char* boss) {
+    const bool bossLevel = boss != nullptr;
     auto world = MakeWorld();
     if (bossLevel) {
         SettingsStore::SetInt("isBossLevelKey", 1);
-        SettingsStore::SetString("nextBossKey", "ZigZag");
+        SettingsStore::SetString("nextBossKey", boss);
+        state.SetLabel(boss);
     }
     Tapper tapper(*world);
     world->LoadSceneNow("game_pell");
     tapper.NewScene();
+    if (bossLevel) BringInTheBoss(*world);
     long allocations = 0, loads = 0, seconds = 0, steadyAllocations = 0, gameLoads = 0, rallyAllocations = 0;
     long framesSinceLoad = 0, loadsSeen = 0;
     EventSubscriptions subs;
@@ -191,6 +238,7 @@ void PlayGamePell(benchmark::State& state, bool bossLevel) {
                 long before = g_allocations.load();
                 world->LoadSceneNow("game_pell");
                 tapper.NewScene();
+                if (bossLevel) BringInTheBoss(*world);
                 a0 += g_allocations.load() - before;
                 t0 += std::chrono::steady_clock::now() - l0;
                 ++loads;
@@ -220,7 +268,7 @@ void PlayGamePell(benchmark::State& state, bool bossLevel) {
     if (!bossLevel) g_gameSecondsPerSimSecond = wall / double(seconds);
 }
 
-void BM_GamePellPlay(benchmark::State& state) { PlayGamePell(state, false); }
+void BM_GamePellPlay(benchmark::State& state) { PlayGamePell(state, nullptr); }
 BENCHMARK(BM_GamePellPlay)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 // --- scaling ------------------------------------------------------------------------------------------
@@ -280,8 +328,12 @@ void BM_GamePellScaling(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GamePellScaling)->Unit(benchmark::kMillisecond)->Iterations(1);
-void BM_GamePellBossLevelPlay(benchmark::State& state) { PlayGamePell(state, true); }
-BENCHMARK(BM_GamePellBossLevelPlay)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+// Each boss's level in turn (the argument is the boss's number).
+void BM_GamePellBossLevelPlay(benchmark::State& state) {
+    const std::string boss = ToString(Boss(state.range(0)));
+    PlayGamePell(state, boss.c_str());
+}
+BENCHMARK(BM_GamePellBossLevelPlay)->Unit(benchmark::kMicrosecond)->MinTime(3.0)->DenseRange(0, 7);
 
 // --- bare Box2D ------------------------------------------------------------------------------------------
 

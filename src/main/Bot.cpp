@@ -82,6 +82,12 @@ struct Bot::Field {
     float pushLeftX = 1e9f, pushLowY = 1e9f, pushHighY = 1e9f, pushAy = 0;
     float wallFront = 1e9f;
     bool wallSolid = false;
+    // Portal gates in sight (the Portals boss): a ball entering one leaves from its partner's height.
+    struct Gate {
+        float x, halfWidth, bottom, top, exitY;
+    };
+    Gate gates[4];
+    int gateCount = 0;
 };
 
 Bot::Bot(uint32_t seed) : _random(seed ? seed : 1), _interruptions(seed) {}
@@ -252,6 +258,7 @@ void Bot::PlayRally(World& world, GameObject* ball) {
             f.wallFront = ColliderBounds::Of(*box).min.x;
             f.wallSolid = !box->isTrigger();
         }
+    LookAtPortals(world, f, side.upsideDown);
     Play(f, side);
 }
 
@@ -351,6 +358,7 @@ void Bot::Play(const Field& f, Side& side) {
     std::optional<float> swingIn;
     float arriveIn = -1, arriveY = 0;
     Vector2 p = bp, v = bv;
+    int throughGate = GateAt(f, p); // the gate the ball is passing after a teleport lets it through
     for (float t = step; step > 0 && t <= PredictHorizon; t += step) {
         float a = gravityY;
         if (p.y + r > f.pushLowY && p.y - r < f.pushHighY && p.x + r > f.pushLeftX) a += f.pushAy;
@@ -368,6 +376,7 @@ void Bot::Play(const Field& f, Side& side) {
             p.x = 2 * (wallFront - r) - p.x;
             v.x = -v.x;
         }
+        throughGate = PassPortals(f, p, throughGate);
         if (v.x < 0 && !swingIn && p.x <= swingX) swingIn = t;
         if (v.x < 0 && p.x <= arriveX) {
             arriveIn = t;
@@ -430,6 +439,50 @@ void Bot::Play(const Field& f, Side& side) {
     side.tappedJumpAt = _now;
     side.bestRiseSpeed = 0;
     ++(smash ? _stats.smashJumps : _stats.reachJumps);
+}
+
+// The portals of the Portals boss stand in sight: a person learns that a ball entering one comes out of
+// its partner at the partner's height, and follows it there.
+void Bot::LookAtPortals(World& world, Field& f, bool upsideDown) {
+    f.gateCount = 0;
+    const std::vector<GameObject*>& gates = Resolve(world, "PortalGate", false);
+    for (GameObject* g : gates) {
+        if (f.gateCount == 4 || !g->activeInHierarchy() || upsideDown) break;
+        auto* box = g->GetComponent<BoxCollider2D>();
+        if (!box) continue;
+        ColliderBounds b = ColliderBounds::Of(*box);
+        f.gates[f.gateCount++] = {(b.min.x + b.max.x) / 2, (b.max.x - b.min.x) / 2, b.min.y, b.max.y, 0};
+    }
+    // Partners share their x: each gate leads to the middle of the other one at its x.
+    for (int i = 0; i < f.gateCount; ++i)
+        for (int j = 0; j < f.gateCount; ++j)
+            if (i != j && std::abs(f.gates[i].x - f.gates[j].x) < 0.01f)
+                f.gates[i].exitY = (f.gates[j].bottom + f.gates[j].top) / 2;
+}
+
+bool Bot::InsideGate(const Field& f, int gate, Vector2 p) {
+    const Field::Gate& g = f.gates[gate];
+    return std::abs(p.x - g.x) < g.halfWidth + f.ballRadius && p.y > g.bottom - f.ballRadius &&
+           p.y < g.top + f.ballRadius;
+}
+
+// A ball seen inside a gate has been let through it (an entry teleports it at once).
+int Bot::GateAt(const Field& f, Vector2 p) {
+    for (int i = 0; i < f.gateCount; ++i)
+        if (InsideGate(f, i, p)) return i;
+    return -1;
+}
+
+int Bot::PassPortals(const Field& f, Vector2& p, int throughGate) {
+    if (throughGate >= 0 && !InsideGate(f, throughGate, p)) throughGate = -1;
+    for (int i = 0; i < f.gateCount; ++i) {
+        if (i == throughGate || !InsideGate(f, i, p)) continue;
+        p.y = f.gates[i].exitY;
+        for (int j = 0; j < f.gateCount; ++j)
+            if (j != i && std::abs(f.gates[j].x - f.gates[i].x) < 0.01f) return j;
+        return -1;
+    }
+    return throughGate;
 }
 
 // The boss challenge. A person goes to the boss screen whenever its button is open (on the home screen,

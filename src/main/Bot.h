@@ -90,6 +90,11 @@ class Bot {
     void JumpForUnswungServe(const Field& f, Side& side, Vector2 ballPos, Vector2 ballVel, float feetY,
                              bool standing);
     double Delay(double from, double to);
+    // The Portals boss's gates, and a predicted ball's passage through them.
+    void LookAtPortals(World& world, Field& f, bool upsideDown);
+    static int PassPortals(const Field& f, Vector2& p, int throughGate);
+    static int GateAt(const Field& f, Vector2 p);
+    static bool InsideGate(const Field& f, int gate, Vector2 p);
     // The leaderboard, now and then between games: open it from home, look at each scope, go back.
     bool OpenLeaderboardNowAndThen(World& world);
     bool BrowseLeaderboard(World& world);

@@ -33,12 +33,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "scenes/BossButtonBuilder.h"
+#include "scenes/BossMechanicsBuilder.h"
 #include "scenes/ScoreHudBuilder.h"
 #include "scenes/art/BossArt.h"
 #include "scoring/GameOver.h"
 #include "scoring/GameOverBestScore.h"
 #include "scoring/GameOverTotalScore.h"
 #include "scoring/MedalHider.h"
+#include "scoring/SuperlativeShower.h"
 #include "wall/Wall.h"
 #include "wall/WallDestroyer.h"
 
@@ -112,6 +114,7 @@ std::shared_ptr<const AnimatorController> BossController(Boss boss, float height
     base.AddState("intro", intro);
     base.AddState("move", move).Loop(true);
     base.AddTransition("intro", "move").AtExitTime(1);
+    AddBossMechanicsLayer(*c, boss);
     return c;
 }
 
@@ -123,7 +126,8 @@ const AudioClip* BossTune() {
 }
 
 // One boss: an inactive object under the boss wall parent with its type, its intro and its wall.
-void BuildBoss(World& world, GameObject* parent, Boss boss, const WallSceneRefs& normal) {
+void BuildBoss(World& world, GameObject* parent, Boss boss, const WallSceneRefs& normal,
+               const BossMechanicsRefs& mechanics) {
     GameObject* obj = world.CreateObject("Boss" + ToString(boss), parent);
     obj->AddComponent<BossType>()->Boss = boss;
     obj->AddComponent<BossIntro>();
@@ -155,6 +159,7 @@ void BuildBoss(World& world, GameObject* parent, Boss boss, const WallSceneRefs&
         if (auto* r = base->GetComponent<SpriteRenderer>()) r->SetEnabled(false);
 
     obj->AddComponent<Animator>(BossController(boss, refs.height));
+    BuildBossMechanics(world, mechanics, boss, obj, wall.object);
 
     if (boss == Boss::Hungry) {
         // Eggs left in front of the hungry boss, somewhere different every time.
@@ -256,9 +261,17 @@ void BuildBossLevel(World& world, const BossLevelRefs& refs) {
     remover->SetActive(false);
     level->NormalWallRemover = remover;
 
+    BossMechanicsRefs mechanics{refs.camera,
+                                refs.player,
+                                refs.ball,
+                                world.FindObjectOfType<SuperlativeShower>(true),
+                                refs.wall.bottomY,
+                                refs.wall.bottomY + refs.wall.height - 2,
+                                (refs.wall.bottomY + refs.wall.bottomY + refs.wall.height - 2) / 2};
+    BuildBossMechanicsShared(world, mechanics);
     GameObject* bosses = world.CreateObject("BossWallParent", root);
     for (Boss boss : EnumValues<Boss>())
-        BuildBoss(world, bosses, boss, refs.wall);
+        BuildBoss(world, bosses, boss, refs.wall, mechanics);
     level->BossWallParent = bosses;
 
     world.CreateObject("BossLevelEnd")->AddComponent<BossLevelEnd>()->SceneLoader = refs.sceneLoader;

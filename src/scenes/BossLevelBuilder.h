@@ -20,6 +20,9 @@ struct BossLevelRefs {
     GameObject* canvas = nullptr;                 // the score canvas
     const GameOverPanelParts* gameOver = nullptr; // the game-over panel on that canvas
     WallSceneRefs wall;                           // the normal wall's refs: where the bosses stand
+    GameObject* camera = nullptr;                 // the game camera (the blackout, the flipper)
+    GameObject* player = nullptr;                 // the character (faded in the blackout)
+    GameObject* ball = nullptr;                   // the ball in play (the portals' predictor)
 };
 
 // How long a boss waits after the explosion that brings it, and after its intro before the zoom-in.

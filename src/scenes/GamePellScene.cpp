@@ -290,8 +290,8 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
         BuildMissions(world, {.canvas = hud.canvas, .servingHand = field.hand, .player = player});
         BuildRevive(world, {.ball = ball, .input = input});
         BuildGameAds(world);
-        BuildBossLevel(world,
-                       {wallParts.object, input, flow.sceneLoader, hud.canvas, &hud.gameOver, wallRefs});
+        BuildBossLevel(world, {wallParts.object, input, flow.sceneLoader, hud.canvas, &hud.gameOver, wallRefs,
+                               camObj, player->gameObject(), ballObj});
     }
 
     BuildCameraZoom(camObj, ballObj, framing);

@@ -1,5 +1,6 @@
 #include "wall/WallExploder.h"
 
+#include "bosses/Cerberus.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/World.h"
@@ -10,7 +11,6 @@
 #include "rally/IsWhackingOnGround.h"
 #include "revive/PowerUps.h"
 #include "scoring/BottomSmashChecker.h"
-#include "wall/CerberusEvents.h"
 #include "wall/Wall.h"
 
 namespace {
@@ -36,7 +36,7 @@ void WallExploder::OnEnable() {
     _subs.Add(BottomSmashChecker::OnNormalSmash, [this] { PrepareToExplodeIfSuperBall(); });
     _subs.Add(IsWhackingOnGround::OnHitBallOnGround, [this] { PrepareToExplodeIfSuperBall(); });
     _subs.Add(IsLanding::OnPlayerLanded, [this] { StopSlowMoOnLand(); });
-    _subs.Add(CerberusEvents::OnDelayExplode, [this] { DelayExplode(); });
+    _subs.Add(Cerberus::OnDelayExplode, [this] { DelayExplode(); });
 }
 
 void WallExploder::OnDisable() { _subs.Clear(); }

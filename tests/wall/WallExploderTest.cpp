@@ -1,6 +1,6 @@
+#include "bosses/Cerberus.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "wall/CerberusEvents.h"
 #include "wall/SmashTestScene.h"
 #include "wall/TopWhackNow.h"
 #include "wall/WallBoomEffect.h"
@@ -135,7 +135,7 @@ TEST_F(WallExplosion, AHeldBackExplosionBouncesTheBallAndLeavesTheSlowMotionToTh
     Build();
     std::function<void()> stopSlowMo;
     _subs.Add(WallExploder::OnDelayedExplode, [&](WallExploder::StopSlowMoAction a) { stopSlowMo = a; });
-    _subs.Add(WallExploder::OnPrepareToExplode, [] { CerberusEvents::DelayExplode(); });
+    _subs.Add(WallExploder::OnPrepareToExplode, [] { Cerberus::OnDelayExplode.Raise(); });
     MakeWallExplodable();
     Hit(HitKind::JumpFromAbove);
     ASSERT_TRUE(wall.exploder->delayExplode());

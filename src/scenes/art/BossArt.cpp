@@ -280,4 +280,93 @@ const Sprite* Glow() {
     return Sprite::Create("boss_glow", r, PixelsPerUnit);
 }
 
+const Sprite* LaserArrow() {
+    if (const Sprite* s = Sprite::Find("boss_laser_arrow")) return s;
+    SpriteRecipe r(300, 60);
+    const Color red = Color::Rgb(0xEF4444);
+    r.Gradient(40, 18, 260, 24, red.WithAlpha(0.9f), red.WithAlpha(0.1f), false);
+    r.Rect(40, 26, 260, 8, Color::Rgb(0xFECACA, 0.95f));
+    r.Polygon({{0, 30}, {56, 0}, {46, 30}, {56, 60}}, red);
+    r.Polygon({{10, 30}, {48, 12}, {42, 30}, {48, 48}}, Color::Rgb(0xFEE2E2));
+    return Sprite::Create("boss_laser_arrow", r, PixelsPerUnit);
+}
+
+const Sprite* CannonGrip() {
+    if (const Sprite* s = Sprite::Find("boss_cannon_grip")) return s;
+    SpriteRecipe r(120, 120);
+    r.Ring(60, 60, 50, 12, Color::Rgb(0x94A3B8));
+    r.Ring(60, 60, 50, 4, Color::Rgb(0xEF4444, 0.9f));
+    for (float y : {4.0f, 96.0f})
+        r.RoundedRect(40, y, 40, 20, 6, Color::Rgb(0x475569));
+    return Sprite::Create("boss_cannon_grip", r, PixelsPerUnit);
+}
+
+const Sprite* HungryMouth() {
+    if (const Sprite* s = Sprite::Find("boss_hungry_mouth")) return s;
+    SpriteRecipe r(130, 110);
+    r.Ellipse(65, 55, 62, 52, Color::Rgb(0x3F0D12));
+    r.Ellipse(65, 40, 40, 22, Color::Rgb(0xBE123C));
+    for (int i = 0; i < 5; ++i) {
+        float x = 17 + float(i) * 20;
+        r.Polygon({{x, 104}, {x + 16, 104}, {x + 8, 82}}, Color::white());
+        r.Polygon({{x, 6}, {x + 16, 6}, {x + 8, 26}}, Color::white());
+    }
+    return Sprite::Create("boss_hungry_mouth", r, PixelsPerUnit);
+}
+
+const Sprite* PortalRing(bool high) {
+    const char* name = high ? "boss_portal_ring_high" : "boss_portal_ring_low";
+    if (const Sprite* s = Sprite::Find(name)) return s;
+    const Color c = high ? Color::Rgb(0x22D3EE) : Color::Rgb(0xF97316);
+    SpriteRecipe r(160, 70);
+    r.Ellipse(80, 35, 80, 35, c.WithAlpha(0.35f));
+    r.Ellipse(80, 35, 70, 27, c);
+    r.Ellipse(80, 35, 56, 17, Color::Rgb(0x0B1020));
+    r.Ellipse(80, 35, 40, 10, c.WithAlpha(0.5f));
+    return Sprite::Create(name, r, PixelsPerUnit);
+}
+
+const Sprite* PortalBand(int w) {
+    std::string name = "boss_portal_band_" + std::to_string(w);
+    if (const Sprite* s = Sprite::Find(name)) return s;
+    SpriteRecipe r(w, 16);
+    r.Gradient(0, 0, float(w), 8, Color::Rgb(0x67E8F9, 0), Color::Rgb(0x67E8F9, 0.35f));
+    r.Gradient(0, 8, float(w), 8, Color::Rgb(0x67E8F9, 0.35f), Color::Rgb(0x67E8F9, 0));
+    for (float x = 6; x < float(w); x += 40)
+        r.Circle(x, 8, 2.5f, Color::Rgb(0xECFEFF, 0.7f));
+    return Sprite::Create(name, r, PixelsPerUnit);
+}
+
+const Sprite* Curtain() {
+    if (const Sprite* s = Sprite::Find("boss_void_curtain")) return s;
+    SpriteRecipe r(64, 64);
+    r.Rect(0, 0, 64, 64, Color::Rgb(0x05030C));
+    return Sprite::Create("boss_void_curtain", r, PixelsPerUnit);
+}
+
+const Sprite* VoidEyes() {
+    if (const Sprite* s = Sprite::Find("boss_void_eyes")) return s;
+    SpriteRecipe r(120, 60);
+    for (float x : {32.0f, 88.0f}) {
+        r.RadialGradient(x, 30, 28, Color::Rgb(0xA78BFA, 0.8f), Color::Rgb(0x6D28D9, 0));
+        r.Ellipse(x, 30, 12, 7, Color::Rgb(0xEDE9FE));
+    }
+    return Sprite::Create("boss_void_eyes", r, PixelsPerUnit);
+}
+
+const Sprite* DogHurt() {
+    if (const Sprite* s = Sprite::Find("boss_dog_hurt")) return s;
+    SpriteRecipe r(160, 420);
+    for (int head = 0; head < 3; ++head) {
+        float cy = 60 + float(head) * 150;
+        r.RadialGradient(80, cy, 76, Color::Rgb(0xFFFFFF, 0.9f), Color::Rgb(0xF87171, 0));
+        // Stars of the blow.
+        for (int i = 0; i < 5; ++i) {
+            float a = float(i) * 1.2566371f;
+            r.Circle(80 + 52 * std::cos(a), cy + 40 * std::sin(a), 6, Color::Rgb(0xFDE047));
+        }
+    }
+    return Sprite::Create("boss_dog_hurt", r, PixelsPerUnit);
+}
+
 } // namespace BossArt

@@ -24,4 +24,14 @@ const Sprite* Lock();
 // A soft disc, tinted by the boss screen's lights.
 const Sprite* Glow();
 
+// The props of the bosses' mechanics, drawn at their size in the field.
+const Sprite* LaserArrow();          // the cannon's aiming beam, 300 x 60, pointing away from its pivot to -x
+const Sprite* CannonGrip();          // the clamp that holds the ball on the cannon, 120 x 120
+const Sprite* HungryMouth();         // the open mouth that swallows and spits, 130 x 110
+const Sprite* PortalRing(bool high); // a portal seen edge-on, 160 x 70; high and low ones differ in hue
+const Sprite* PortalBand(int w);     // the faint strip of a portal surface, w x 16
+const Sprite* Curtain();             // the dark of the void, 64 x 64, stretched over the view
+const Sprite* VoidEyes();            // the void's eyes, glowing in the dark, 120 x 60
+const Sprite* DogHurt();             // the flash over the dogs' heads when they take a smash, 160 x 420
+
 } // namespace BossArt
