@@ -25,12 +25,22 @@ void Blackout::OnEnable() {
     _subs.Add(Player::OnServe, [this] { FadeOut(); });
     _subs.Add(Ball::OnHitBat, [this](int, Transform*) { ShowAndFadeOut(); });
     _subs.Add(Score::OnGameOver, [this](int, bool) { Show(); });
+    // The character goes with the level's end (it destroys itself for the game-over panel); a fade still
+    // running then has nothing left to fade.
+    _subs.Add(Player::OnBeforeLevelEnd, [this] { ForgetPlayer(); });
 }
 
 void Blackout::OnDisable() { _subs.Clear(); }
 
 void Blackout::StartBlackout() {
     OnBlackoutStart.Raise();
+    _inBlackout = true;
+    GatherPlayerSprites();
+}
+
+void Blackout::GatherPlayerSprites() {
+    // Gathered afresh each time (into the same list): what the character holds comes and goes, a served
+    // ball with its sprite among it, so a list kept from the start would point at destroyed renderers.
     _playerSprites.clear();
     if (PlayerObj) PlayerObj->GetComponentsInChildren(_playerSprites, true);
 }
@@ -39,6 +49,8 @@ void Blackout::StopBlackout() {
     OnBlackoutStop.Raise();
     _isFade = false;
     SetOpacity(1);
+    _inBlackout = false;
+    _playerSprites.clear();
 }
 
 void Blackout::FadeOut() {
@@ -54,6 +66,11 @@ void Blackout::ShowAndFadeOut() {
 
 void Blackout::Show() { SetOpacity(1); }
 
+void Blackout::ForgetPlayer() {
+    _playerSprites.clear();
+    PlayerObj = nullptr;
+}
+
 void Blackout::Update() {
     if (!_isFade) return;
     _currFadeTime += Time::deltaTime();
@@ -63,6 +80,8 @@ void Blackout::Update() {
 }
 
 void Blackout::SetOpacity(float alpha) {
+    if (!_inBlackout) return; // nothing fades before the dark
+    GatherPlayerSprites();
     for (SpriteRenderer* r : _playerSprites)
         r->SetAlpha(alpha);
 }

@@ -25,6 +25,7 @@ class Blackout : public Behaviour {
     void FadeOut();
     void ShowAndFadeOut();
     void Show();
+    void ForgetPlayer();
     void SetOpacity(float alpha);
 
     bool isFade() const { return _isFade; }
@@ -37,7 +38,10 @@ class Blackout : public Behaviour {
     void RemapReferences(const CloneMap& map) override;
 
   private:
+    void GatherPlayerSprites();
+
     std::vector<SpriteRenderer*> _playerSprites;
+    bool _inBlackout = false;
     bool _isFade = false;
     float _currFadeTime = 0;
 };

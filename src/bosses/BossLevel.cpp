@@ -159,6 +159,11 @@ bool BossLevel::ChooseBoss() {
     Boss next = SingleBoss;
     if (_isImpossibleMode) {
         Log::Warning("===============NEXT BOSS INDEX: " + std::to_string(_nextBossIndex));
+        // Past the last boss of the order there is none to bring (an explosion after the last one).
+        if (_nextBossIndex < 0 || _nextBossIndex >= int(_bosses.size())) {
+            _hasNextBoss = false;
+            return false;
+        }
         next = _bosses[size_t(_nextBossIndex)];
         _nextBossIndex += 1;
         if (_nextBossIndex >= int(_bosses.size())) _hasNextBoss = false;

@@ -141,3 +141,16 @@ TEST_F(BlackoutTest, LightComingBeforeTheCurtainHasFallenLeavesTheFieldLit) {
     RunFor(0.5f);
     EXPECT_EQ(camera->cullingMask, 0xFF);
 }
+
+TEST_F(BlackoutTest, AFadeRunningWhenTheCharacterGoesAtTheLevelsEndTouchesNothing) {
+    Stage(1);
+    BossIntro::OnBossIntroDone.Raise();
+    Serve();
+    RunFor(0.3f);
+    Score::OnGameOver.Raise(0, false);
+    Player::OnBeforeLevelEnd.Raise();
+    Destroy(head->gameObject()->parent()); // the character leaves for the game-over panel
+    RunFor(1); // the fade runs on (the sanitizer build sees any touch of the freed character)
+    EXPECT_TRUE(blackout->playerSprites().empty());
+    EXPECT_EQ(blackout->PlayerObj, nullptr);
+}

@@ -231,8 +231,10 @@ TEST_F(BossFightSceneTest, TheDogsTakeThreeSmashesAndTheFourthEndsTheLevel) {
         ExplodeActiveWall();
         RunFor(0.2f);
         EXPECT_EQ(destroyed, smash == 4 ? 1 : 0) << "smash " << smash;
+        if (smash == 3) {
+            EXPECT_EQ(dogs->hits(), 3); // the dogs go with the fourth
+        }
     }
-    EXPECT_EQ(dogs->hits(), 3);
     EXPECT_EQ(SettingsStore::GetInt("BossDefeatedCerberus"), 1);
     EXPECT_TRUE(RunUntil([&] { return world->activeSceneName() == "boss_challenge"; }, 8));
 }
