@@ -21,6 +21,8 @@ void BallHitPredictor::OnEnable() {
 void BallHitPredictor::OnDisable() { _subs.Clear(); }
 
 void BallHitPredictor::Predict() {
+    // The ball carries the predictor in every game; only a portals fight listens.
+    if (!OnPredictBallHitPortal.HasListeners()) return;
     if (!_rigidbody2D) _rigidbody2D = GetComponent<Rigidbody2D>();
     if (!_rigidbody2D || !PortalLayer) return;
     Vector2 d = _rigidbody2D->velocity();

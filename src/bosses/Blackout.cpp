@@ -39,8 +39,6 @@ void Blackout::StartBlackout() {
 }
 
 void Blackout::GatherPlayerSprites() {
-    // Gathered afresh each time (into the same list): what the character holds comes and goes, a served
-    // ball with its sprite among it, so a list kept from the start would point at destroyed renderers.
     _playerSprites.clear();
     if (PlayerObj) PlayerObj->GetComponentsInChildren(_playerSprites, true);
 }
@@ -81,7 +79,6 @@ void Blackout::Update() {
 
 void Blackout::SetOpacity(float alpha) {
     if (!_inBlackout) return; // nothing fades before the dark
-    GatherPlayerSprites();
     for (SpriteRenderer* r : _playerSprites)
         r->SetAlpha(alpha);
 }

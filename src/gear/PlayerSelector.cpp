@@ -1,8 +1,8 @@
 #include "gear/PlayerSelector.h"
 
-#include "engine/store/SettingsStore.h"
 #include "engine/system/Log.h"
 #include "engine/system/StaticReset.h"
+#include "gear/GearSelection.h"
 
 namespace {
 StaticReset::Entry g_reset([] {
@@ -14,20 +14,13 @@ StaticReset::Entry g_reset([] {
 void PlayerSelector::ForgetWarnings() { _warnedName.clear(); }
 
 void PlayerSelector::Select(PlayerAvatar selectedAvatar) {
-    SettingsStore::SetString(SelectedAvatarNameKey, EnumName(selectedAvatar));
-    SettingsStore::Save();
+    StoreSelection(SelectedAvatarNameKey, selectedAvatar);
     OnPlayerSelected.Raise(selectedAvatar);
 }
 
 PlayerAvatar PlayerSelector::GetSelectedAvatarFromDb() {
-    std::string name = SettingsStore::GetString(SelectedAvatarNameKey);
-    if (name.empty()) return PlayerAvatar::PlayerOne;
-    if (auto avatar = ParseEnum<PlayerAvatar>(name)) return *avatar;
-    // Only Select writes the key, so this is a damaged store: play with the first avatar.
-    // A damaged store is read many times per scene; one warning says it.
-    if (name != _warnedName) Log::Warning("Unknown selected avatar: " + name);
-    _warnedName = name;
-    return PlayerAvatar::PlayerOne;
+    // Only Select writes the key, so a name the game does not know is a damaged store: the first avatar.
+    return ReadSelection<PlayerAvatar>(SelectedAvatarNameKey, "avatar", _warnedName);
 }
 
 bool PlayerSelector::IsSelected(PlayerAvatar avatar) { return GetSelectedAvatarFromDb() == avatar; }

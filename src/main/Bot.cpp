@@ -185,6 +185,7 @@ void Bot::PlayRally(World& world, GameObject* ball) {
     if (changes->loads != _sceneLoads) {
         _sceneLoads = changes->loads;
         _ball = nullptr;
+        _ballsInScene = 0; // "Play again" reloads the scene under the same name
     }
     if (ball != _ball) {
         _ball = ball;
@@ -487,19 +488,16 @@ int Bot::PassPortals(const Field& f, Vector2& p, int throughGate) {
 
 // The boss challenge. A person goes to the boss screen whenever its button is open (on the home screen,
 // and on the game-over panel once it is up), and there fights, claims the reward or goes home.
-bool Bot::TryBossButton(World& world) {
-    GameObject* button = world.Find("BossButton");
-    return button && TryButton(world, "BossButton");
-}
+bool Bot::TryBossButton(World& world) { return TryButton(world, "BossButton"); }
 
 bool Bot::PlayBossScreen(World& world) {
     if (_sceneName != "boss_challenge") return false;
     _ball = nullptr;
     if (_now < _buttonCooldownUntil || _now - _sceneSince < 0.5) return true;
-    if (world.Find("ClaimButton") && TryButton(world, "ClaimButton")) return true;
-    if (world.Find("StartFightButton") && TryButton(world, "StartFightButton")) return true;
+    if (TryButton(world, "ClaimButton")) return true;
+    if (TryButton(world, "StartFightButton")) return true;
     // A victory plays out before its reward: wait for it; otherwise read the screen a while and go home.
-    if (world.Find("DefeatedBanner") || _now - _sceneSince < BossScreenReadSeconds) return true;
+    if (Find(world, "DefeatedBanner") || _now - _sceneSince < BossScreenReadSeconds) return true;
     TryButton(world, "HomeButton");
     return true;
 }

@@ -14,7 +14,6 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/system/Log.h"
 #include "engine/system/StaticReset.h"
-#include "game/SaturatingInt.h"
 #include "gear/PlayerSelector.h"
 #include "gear/PlayerSpriteReplacer.h"
 #include "match/WinScreenHandler.h"
@@ -93,8 +92,9 @@ void Player::Start() {
 }
 
 bool Player::IsPlayerServing() const {
-    int points = SaturatingInt::Add(SettingsStore::GetInt(Score::PlayerOneScoreKey),
-                                    SettingsStore::GetInt(Score::PlayerTwoScoreKey));
+    // The parity of the sum, taken without adding: the points may stand at the top of the int range.
+    int points = SettingsStore::GetInt(Score::PlayerOneScoreKey) % 2 +
+                 SettingsStore::GetInt(Score::PlayerTwoScoreKey) % 2;
     bool playerOneServes = points % 2 == 0;
     return playerOneServes == IsPlayerOne;
 }

@@ -30,6 +30,9 @@
 #include "scenes/AvatarDisplay.h"
 #include "scenes/AvatarTexts.h"
 #include "scenes/PlayerTemplate.h"
+#include "scoring/LevelsMap.h"
+#include "scoring/ScoresMap.h"
+#include "scoring/WhackFromAboveMap.h"
 
 #include <memory>
 #include <string>
@@ -40,6 +43,11 @@ constexpr Vector2 BannerSize{980, 300};
 constexpr float BannerSeconds = 3.2f;
 
 MissionListener* AddMission(GameObject* obj, PlayerAvatar avatar) {
+    // The three generic missions serve the avatars of their goal tables.
+    if (AvatarGoal::Find(LevelsMap::Levels, avatar)) return obj->AddComponent<TotalScoreMission>();
+    if (AvatarGoal::Find(WhackFromAboveMap::Whacks, avatar))
+        return obj->AddComponent<WhacksFromAboveMission>();
+    if (AvatarGoal::Find(ScoresMap::Scores, avatar)) return obj->AddComponent<SingleGameScoreMission>();
     using A = PlayerAvatar;
     switch (avatar) {
     case A::WhackBoy:
@@ -64,22 +72,7 @@ MissionListener* AddMission(GameObject* obj, PlayerAvatar avatar) {
         return obj->AddComponent<WhackBorgMission>();
     case A::OpulentOliver:
         return obj->AddComponent<OpulentOliverMission>();
-    case A::FluffyDog:
-    case A::NinjaNeil:
-    case A::PirateJack:
-    case A::FiveEyes:
-    case A::BuzzArmstrong:
-    case A::JungleJumper:
-    case A::LeroyB:
-    case A::MummyMia:
-        return obj->AddComponent<TotalScoreMission>();
-    case A::PlayBoy:
-    case A::FrankFooter:
-        return obj->AddComponent<WhacksFromAboveMission>();
-    case A::ZeroErrors:
-    case A::BananaEars:
-        return obj->AddComponent<SingleGameScoreMission>();
-    case A::PlayerOne:
+    default: // PlayerOne has no mission
         break;
     }
     return nullptr;

@@ -1,5 +1,6 @@
 #include "engine/ui/FocusFrame.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -9,6 +10,8 @@
 void FocusFrame::EnsureShown() { static FocusFrame frame; }
 
 void FocusFrame::DrawOverlay(OverlayPainter& p) {
+    // Whatever holds the input (an ad) lies over the game's screen, and over its focus too.
+    if (Input::captured()) return;
     EventSystem* es = EventSystem::current();
     if (!es || !es->focusShown()) return;
     RectTransform* rt = es->focused()->rectTransform();
