@@ -50,9 +50,7 @@ void RunLoop::StartCounting(RunSummary& summary) {
 }
 
 void RunLoop::StopCounting() {
-    if (_counting && _generation == g_resetGeneration) Unsubscribe();
-    if (_sceneHandle) SceneManager::sceneLoaded.Unsubscribe(_sceneHandle);
-    _sceneHandle = 0;
+    _subs.Clear(); // a handle dropped by a reset of the game's events is simply not found
     _counting = nullptr;
 }
 
@@ -63,48 +61,31 @@ void RunLoop::KeepCounting() {
 void RunLoop::Subscribe() {
     RunSummary* s = _counting;
     _generation = g_resetGeneration;
-    _hitHandle = Ball::OnHitBat.Subscribe([s](int, Transform*) { ++s->hits; });
-    _smashHandle = BottomSmashChecker::OnBottomSmash.Subscribe([s] { ++s->bottomSmashes; });
-    _explodeHandle = WallExploder::OnExplode.Subscribe([s] { ++s->explosions; });
-    _gameOverHandle = Score::OnGameOver.Subscribe([s](int finalScore, bool) {
+    _subs.Clear();
+    _subs.Add(Ball::OnHitBat, [s](int, Transform*) { ++s->hits; });
+    _subs.Add(BottomSmashChecker::OnBottomSmash, [s] { ++s->bottomSmashes; });
+    _subs.Add(WallExploder::OnExplode, [s] { ++s->explosions; });
+    _subs.Add(Score::OnGameOver, [s](int finalScore, bool) {
         if (!Player::IsSinglePlayer) return;
         ++s->gamesPlayed;
         s->bestScore = std::max(s->bestScore, finalScore);
         s->points += finalScore;
     });
-    _unlockHandle = MissionListener::OnMissionEvent.Subscribe([s](MissionListener*) { ++s->unlocked; });
+    _subs.Add(MissionListener::OnMissionEvent, [s](MissionListener*) { ++s->unlocked; });
     // A match ends on its winner screen, with the points stored.
-    if (_sceneHandle) SceneManager::sceneLoaded.Unsubscribe(_sceneHandle);
-    _sceneHandle = SceneManager::sceneLoaded.Subscribe([s](const std::string& name) {
+    _subs.Add(SceneManager::sceneLoaded, [s](const std::string& name) {
         if (name != MatchWinnerScene) return;
         ++s->matches;
         s->matchPointsOne += SettingsStore::GetInt(Score::PlayerOneScoreKey);
         s->matchPointsTwo += SettingsStore::GetInt(Score::PlayerTwoScoreKey);
     });
-    _reviveHandle = Reviver::OnRevive.Subscribe([s] { ++s->revives; });
-    _rewardedHandle = AdsShower::OnShowedRewardedVideo.Subscribe([s] { ++s->ads; });
-    _interstitialHandle = AdsShower::OnBeforeShowInterstitial.Subscribe([s] { ++s->ads; });
-    _bossHandle = DefeatedBosses::OnBossDefeated.Subscribe([s](Boss) { ++s->bossesDefeated; });
-    _impossibleHandle = DefeatedBosses::OnImpossibleDefeated.Subscribe([s] { ++s->bossesDefeated; });
-    _prizeBallHandle = PrizeChooser::OnBallChoosen.Subscribe([s](BallSprite) { ++s->prizes; });
-    _prizeBatHandle = PrizeChooser::OnBatChoosen.Subscribe([s](BatSprite) { ++s->prizes; });
-}
-
-void RunLoop::Unsubscribe() {
-    Ball::OnHitBat.Unsubscribe(_hitHandle);
-    BottomSmashChecker::OnBottomSmash.Unsubscribe(_smashHandle);
-    WallExploder::OnExplode.Unsubscribe(_explodeHandle);
-    Score::OnGameOver.Unsubscribe(_gameOverHandle);
-    MissionListener::OnMissionEvent.Unsubscribe(_unlockHandle);
-    SceneManager::sceneLoaded.Unsubscribe(_sceneHandle);
-    _sceneHandle = 0;
-    Reviver::OnRevive.Unsubscribe(_reviveHandle);
-    AdsShower::OnShowedRewardedVideo.Unsubscribe(_rewardedHandle);
-    AdsShower::OnBeforeShowInterstitial.Unsubscribe(_interstitialHandle);
-    DefeatedBosses::OnBossDefeated.Unsubscribe(_bossHandle);
-    DefeatedBosses::OnImpossibleDefeated.Unsubscribe(_impossibleHandle);
-    PrizeChooser::OnBallChoosen.Unsubscribe(_prizeBallHandle);
-    PrizeChooser::OnBatChoosen.Unsubscribe(_prizeBatHandle);
+    _subs.Add(Reviver::OnRevive, [s] { ++s->revives; });
+    _subs.Add(AdsShower::OnShowedRewardedVideo, [s] { ++s->ads; });
+    _subs.Add(AdsShower::OnBeforeShowInterstitial, [s] { ++s->ads; });
+    _subs.Add(DefeatedBosses::OnBossDefeated, [s](Boss) { ++s->bossesDefeated; });
+    _subs.Add(DefeatedBosses::OnImpossibleDefeated, [s] { ++s->bossesDefeated; });
+    _subs.Add(PrizeChooser::OnBallChoosen, [s](BallSprite) { ++s->prizes; });
+    _subs.Add(PrizeChooser::OnBatChoosen, [s](BatSprite) { ++s->prizes; });
 }
 
 bool RunLoop::Done(const Options& o, const RunSummary& s) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/EventSubscriptions.h"
 #include "main/Options.h"
 #include "main/RunSummary.h"
 
@@ -48,21 +49,8 @@ class RunLoop {
 
   private:
     void Subscribe();
-    void Unsubscribe();
 
     RunSummary* _counting = nullptr;
     int _generation = -1; // of the static reset the subscriptions were made after
-    int _hitHandle = 0;
-    int _smashHandle = 0;
-    int _explodeHandle = 0;
-    int _gameOverHandle = 0;
-    int _unlockHandle = 0;
-    int _sceneHandle = 0; // on the engine's scene event, which a reset of the game's state keeps
-    int _reviveHandle = 0;
-    int _rewardedHandle = 0;
-    int _interstitialHandle = 0;
-    int _bossHandle = 0;
-    int _impossibleHandle = 0;
-    int _prizeBallHandle = 0;
-    int _prizeBatHandle = 0;
+    EventSubscriptions _subs;
 };
