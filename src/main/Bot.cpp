@@ -155,7 +155,9 @@ void Bot::BeforeFrame(World& world) {
         _buttonSeen.clear();
         _ballsInScene = 0;
     }
-    if (_interruptions.BeforeFrame(world, _now)) return;
+    _sight.bot = this;
+    _sight.world = &world;
+    if (_interruptions.BeforeFrame(world, _now, _sight)) return;
     if (BrowseLeaderboard(world)) return;
     if (PlayBossScreen(world)) return;
     if (PlayGoodiesMachine(world)) return;

@@ -115,6 +115,13 @@ class Bot {
     std::mt19937 _random;
     Stats _stats;
     BotInterruptions _interruptions;
+    // The bot's look-ups, lent to what plays alongside it.
+    struct Sight final : BotSight {
+        Bot* bot = nullptr;
+        World* world = nullptr;
+        GameObject* Find(const char* name) override { return bot->Find(*world, name); }
+        GameObject* FindWithTag(const char* tag) override { return bot->FindWithTag(*world, tag); }
+    } _sight;
     double _now = 0; // unscaled seconds: a person's clock
 
     // The scene as looked up, and what tells that it changed.

@@ -30,18 +30,15 @@ bool BotInterruptions::TapWhenReady(const std::string& what, Vector2 screen, dou
     return false;
 }
 
-bool BotInterruptions::TapButton(World& world, const char* name, double readFrom, double readTo) {
-    GameObject* obj = world.Find(name);
-    if (!obj) return false;
-    auto* button = obj->GetComponent<Button>();
+bool BotInterruptions::TapButton(GameObject* obj, const char* name, double readFrom, double readTo) {
+    auto* button = obj ? obj->GetComponent<Button>() : nullptr;
     if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) return false;
     RectTransform* rect = button->rectTransform();
     if (!rect) return false;
-    if (!TapWhenReady(name, rect->screenRect().center(), readFrom, readTo)) return true; // tapped
-    return true;
+    return !TapWhenReady(name, rect->screenRect().center(), readFrom, readTo);
 }
 
-bool BotInterruptions::BeforeFrame(World& world, double now) {
+bool BotInterruptions::BeforeFrame(World& world, double now, BotSight& sight) {
     _now = now;
     // An ad over everything: watch a video to its end, close an interstitial when it may be closed.
     if (auto* house = dynamic_cast<HouseAds*>(&AdService::Current())) {
@@ -52,34 +49,30 @@ bool BotInterruptions::BeforeFrame(World& world, double now) {
         }
         if (house->showing() != HouseAds::Showing::Nothing) return true;
     }
-    if (world.Find("ReviveButton")) {
-        bool before = _seen == "ReviveButton";
-        TapButton(world, "ReviveButton", 0.8, 1.8);
-        if (before && _seen.empty()) ++_stats.revivesTaken;
+    if (GameObject* revive = sight.Find("ReviveButton")) {
+        if (TapButton(revive, "ReviveButton", 0.8, 1.8)) ++_stats.revivesTaken;
         return true;
     }
-    if (world.Find("ResumeButton")) {
-        bool before = _seen == "ResumeButton";
-        TapButton(world, "ResumeButton", 1.0, 2.5);
-        if (before && _seen.empty()) ++_stats.resumes;
+    if (GameObject* resume = sight.Find("ResumeButton")) {
+        if (TapButton(resume, "ResumeButton", 1.0, 2.5)) ++_stats.resumes;
         return true;
     }
-    MaybePause(world);
+    MaybePause(world, sight);
     return false;
 }
 
-void BotInterruptions::MaybePause(World& world) {
+void BotInterruptions::MaybePause(World& world, BotSight& sight) {
     if (world.activeSceneName() != "game_pell") return;
-    GameObject* ball = world.FindWithTag("ball");
+    GameObject* ball = sight.FindWithTag("ball");
     if (ball && ball != _sceneBall) { // a new game (or a boss's new ball)
         _sceneBall = ball;
         ++_gamesSeen;
         _pauseAt = _gamesSeen % PauseEveryNthGame == 2 ? _now + Uniform(_random, 4, 9) : -1;
     }
     if (_pauseAt < 0 || _now < _pauseAt) return;
-    GameObject* obj = world.Find("PauseButton");
+    GameObject* obj = sight.Find("PauseButton");
     auto* button = obj ? obj->GetComponent<Button>() : nullptr;
-    if (!button || !button->isActiveAndEnabled()) return;
+    if (!button || !button->isActiveAndEnabled() || !button->rectTransform()) return;
     Input::Tap(button->rectTransform()->screenRect().center());
     _pauseAt = -1;
     ++_stats.pauses;

@@ -5,7 +5,18 @@
 #include <random>
 #include <string>
 
+class GameObject;
 class World;
+
+// How the bot finds what is on the screen: its own look-ups, resolved once per scene.
+class BotSight {
+  public:
+    virtual GameObject* Find(const char* name) = 0;
+    virtual GameObject* FindWithTag(const char* tag) = 0;
+
+  protected:
+    ~BotSight() = default;
+};
 
 // What the bot does when something comes over the rally, as a person would: it takes the revive offer
 // (the offer's own rules decide when there is one) and watches the video to its end, closes an
@@ -24,7 +35,7 @@ class BotInterruptions {
 
     // Whether this frame belongs to an interruption (the bot's rally and buttons wait). `now` is the
     // bot's own clock in unscaled seconds.
-    bool BeforeFrame(World& world, double now);
+    bool BeforeFrame(World& world, double now, BotSight& sight);
 
     const Stats& stats() const { return _stats; }
 
@@ -33,8 +44,9 @@ class BotInterruptions {
 
   private:
     bool TapWhenReady(const std::string& what, Vector2 screen, double readFrom, double readTo);
-    bool TapButton(World& world, const char* name, double readFrom, double readTo);
-    void MaybePause(World& world);
+    // Whether the button was tapped now (not while it is read, or when it cannot be tapped).
+    bool TapButton(GameObject* obj, const char* name, double readFrom, double readTo);
+    void MaybePause(World& world, BotSight& sight);
 
     std::mt19937 _random;
     Stats _stats;
