@@ -1,34 +1,16 @@
 #pragma once
-#include "engine/core/Behaviour.h"
 #include "game/BallSprite.h"
-#include "gear/GearScreenUnlocker.h"
+#include "gear/BallSelector.h"
+#include "gear/GearScreenEntry.h"
 
-class AudioSource;
-class GreyScaler;
-
-// A ball on the gear screen: tapping it selects it, or invites to the prize machine while it is locked.
-// Nothing can be selected while a pop-up is open.
-class GearScreenBall : public Behaviour {
+// A ball on the gear screen.
+class GearScreenBall : public GearScreenEntry<GearScreenBall, BallSprite, BallSelector> {
     SMASHWALL_COMPONENT(GearScreenBall)
   public:
-    static inline GearScreenUnlocker::ShowChangeAction OnShowChange;
-
     ::BallSprite BallSprite = ::BallSprite(0);
-    GameObject* Glow = nullptr;
-    ::GreyScaler* GreyScaler = nullptr;
-    AudioSource* SelectSound = nullptr;
-    AudioSource* LockedSound = nullptr;
-    bool _popUpShowing = false;
 
-    void Select();
-    bool IsLocked() const;
-    bool IsSelected() const;
+    ::BallSprite item() const { return BallSprite; }
+    static BallSelector::SelectedAction& SelectedEvent() { return BallSelector::OnBallSelected; }
 
-    void OnEnable() override;
     void Start() override;
-    void OnDisable() override;
-    void RemapReferences(const CloneMap& map) override;
-
-  private:
-    void RaiseShowChange();
 };

@@ -1,34 +1,14 @@
 #pragma once
-#include "engine/core/Behaviour.h"
 #include "game/BatSprite.h"
-#include "gear/GearScreenUnlocker.h"
+#include "gear/BatSelector.h"
+#include "gear/GearScreenEntry.h"
 
-class AudioSource;
-class GreyScaler;
-
-// A bat on the gear screen: tapping it selects it, or invites to the prize machine while it is locked.
-// Nothing can be selected while a pop-up is open.
-class GearScreenBat : public Behaviour {
+// A bat on the gear screen.
+class GearScreenBat : public GearScreenEntry<GearScreenBat, BatSprite, BatSelector> {
     SMASHWALL_COMPONENT(GearScreenBat)
   public:
-    static inline GearScreenUnlocker::ShowChangeAction OnShowChange;
-
     ::BatSprite BatSprite = ::BatSprite(0);
-    GameObject* Glow = nullptr;
-    ::GreyScaler* GreyScaler = nullptr;
-    AudioSource* SelectSound = nullptr;
-    AudioSource* LockedSound = nullptr;
-    bool _popUpShowing = false;
 
-    void Select();
-    bool IsLocked() const;
-    bool IsSelected() const;
-
-    void OnEnable() override;
-    void Start() override;
-    void OnDisable() override;
-    void RemapReferences(const CloneMap& map) override;
-
-  private:
-    void RaiseShowChange();
+    ::BatSprite item() const { return BatSprite; }
+    static BatSelector::SelectedAction& SelectedEvent() { return BatSelector::OnBatSelected; }
 };
