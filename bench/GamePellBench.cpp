@@ -34,6 +34,7 @@
 #include "wall/WallExploder.h"
 
 #include "support/AllocationCounter.h"
+#include "support/HeadlessWorld.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -52,16 +53,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesPerSecond = 60;
 
-// A headless world as the executable's headless run makes it.
+// A headless world as the executable's headless run makes it, its renderer not drawing.
 std::unique_ptr<World> MakeWorld() {
-    Log::SetQuiet(true);
-    StaticReset::ResetAll();
-    SettingsStore::DeleteAll();
-    Input::Clear();
-    Random::InitState(7);
-    Application::SetHeadless(true);
-    RegisterScenes();
-    auto world = std::make_unique<World>();
+    auto world = MakeHeadlessWorld();
     world->GetOrAddSystem<RenderSystem>()->SetDrawing(false);
     return world;
 }

@@ -20,6 +20,8 @@
 #include "engine/ui/UiFactory.h"
 #include "scenes/Scenes.h"
 
+#include "support/HeadlessWorld.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -33,15 +35,8 @@ struct GamePell {
     std::unique_ptr<Renderer> renderer;
 
     GamePell(int w, int h) {
-        Log::SetQuiet(true);
-        StaticReset::ResetAll();
-        SettingsStore::DeleteAll();
-        Input::Clear();
-        Random::InitState(7);
-        Application::SetHeadless(true);
+        world = MakeHeadlessWorld();
         Screen::SetSize(w, h);
-        RegisterScenes();
-        world = std::make_unique<World>();
         world->LoadSceneNow("game_pell");
         for (int f = 0; f < 30; ++f)
             world->Frame(1.0f / 60);
