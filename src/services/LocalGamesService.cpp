@@ -1,5 +1,7 @@
 #include "services/LocalGamesService.h"
 
+#include "engine/store/SqliteStatement.h"
+
 #include "engine/store/SettingsStore.h"
 #include "engine/system/Log.h"
 #include "engine/system/StaticReset.h"
@@ -35,29 +37,7 @@ int64_t WindowHours(TimeScope scope) {
     }
 }
 
-class Statement {
-  public:
-    Statement(sqlite3* db, const char* sql) { _rc = sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr); }
-    ~Statement() { sqlite3_finalize(_stmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    bool Ok() const { return _rc == SQLITE_OK; }
-    sqlite3_stmt* operator*() const { return _stmt; }
-    void Bind(int index, const std::string& text) {
-        sqlite3_bind_text(_stmt, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
-    }
-    void Bind(int index, int64_t value) { sqlite3_bind_int64(_stmt, index, value); }
-    int Step() { return sqlite3_step(_stmt); }
-    std::string Text(int column) const {
-        auto* p = reinterpret_cast<const char*>(sqlite3_column_text(_stmt, column));
-        return p ? std::string(p, size_t(sqlite3_column_bytes(_stmt, column))) : std::string();
-    }
-    int64_t Int(int column) const { return sqlite3_column_int64(_stmt, column); }
-
-  private:
-    sqlite3_stmt* _stmt = nullptr;
-    int _rc;
-};
+using Statement = SqliteStatement;
 
 // The leaderboard file, opened for one call: it can be read and written and holds the reports table,
 // or `error` says why not. A new, empty file gets the table; anything else is never changed.

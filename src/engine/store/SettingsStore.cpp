@@ -1,5 +1,7 @@
 #include "engine/store/SettingsStore.h"
 
+#include "engine/store/SqliteStatement.h"
+
 #include "engine/store/DataDir.h"
 #include "engine/system/Log.h"
 #include "engine/system/StaticReset.h"
@@ -50,35 +52,9 @@ const char* Schema = "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY N
                      " type TEXT NOT NULL CHECK (type IN ('int','float','string')),"
                      " value NOT NULL)";
 
-std::string ErrorText(sqlite3* db, int rc) {
-    std::string text = sqlite3_errstr(rc);
-    // The connection's message belongs to this failure only while it still reports an error.
-    if (db && sqlite3_errcode(db) != SQLITE_OK && sqlite3_errmsg(db) && text != sqlite3_errmsg(db))
-        text += std::string(": ") + sqlite3_errmsg(db);
-    return text;
-}
+std::string ErrorText(sqlite3* db, int rc) { return SqliteStatement::ErrorText(db, rc); }
 
-// Prepared statement that finalizes itself. It keeps its own error text, which the next statement
-// prepared on the connection would otherwise overwrite.
-class Statement {
-  public:
-    Statement(sqlite3* db, const char* sql) {
-        _rc = sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr);
-        if (_rc != SQLITE_OK) _error = ErrorText(db, _rc);
-    }
-    ~Statement() { sqlite3_finalize(_stmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    bool Ok() const { return _rc == SQLITE_OK; }
-    int PrepareCode() const { return _rc; }
-    const std::string& Error() const { return _error; }
-    sqlite3_stmt* operator*() const { return _stmt; }
-
-  private:
-    sqlite3_stmt* _stmt = nullptr;
-    int _rc;
-    std::string _error;
-};
+using Statement = SqliteStatement;
 
 enum class OpenResult {
     Ok,
@@ -96,11 +72,6 @@ OpenResult Classify(int rc) {
 bool Exec(sqlite3* db, const char* sql, int& rc) {
     rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     return rc == SQLITE_OK;
-}
-
-std::string ColumnText(sqlite3_stmt* st, int column) {
-    auto text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
-    return text ? std::string(text, size_t(sqlite3_column_bytes(st, column))) : std::string();
 }
 
 // What the file holds, read before anything is written to it.
@@ -123,7 +94,7 @@ Contents Inspect(sqlite3* db) {
         if (!check.Ok()) return failed(check.PrepareCode(), check.Error());
         int rc = sqlite3_step(*check);
         if (rc != SQLITE_ROW) return failed(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc, ErrorText(db, rc));
-        std::string text = ColumnText(*check, 0);
+        std::string text = check.Text(0);
         if (text != "ok") return failed(SQLITE_CORRUPT, "integrity check failed: " + text);
     }
     std::string others;
@@ -134,10 +105,10 @@ Contents Inspect(sqlite3* db) {
         if (!objects.Ok()) return failed(objects.PrepareCode(), objects.Error());
         int rc;
         while ((rc = sqlite3_step(*objects)) == SQLITE_ROW) {
-            std::string type = ColumnText(*objects, 0), name = ColumnText(*objects, 1);
+            std::string type = objects.Text(0), name = objects.Text(1);
             if (type == "table" && name == "settings")
                 c.hasTable = true;
-            else if (ColumnText(*objects, 2) != "settings" || type == "table" || type == "view")
+            else if (objects.Text(2) != "settings" || type == "table" || type == "view")
                 others += (others.empty() ? "" : ", ") + name;
         }
         if (rc != SQLITE_DONE) return failed(rc, ErrorText(db, rc));
@@ -151,7 +122,7 @@ Contents Inspect(sqlite3* db) {
     std::string names;
     int rc, keyPk = 0, otherPk = 0;
     while ((rc = sqlite3_step(*columns)) == SQLITE_ROW) {
-        std::string name = ColumnText(*columns, 1);
+        std::string name = columns.Text(1);
         int pk = sqlite3_column_int(*columns, 5);
         names += (names.empty() ? "" : ", ") + name;
         (name == "key" ? keyPk : otherPk) += pk;
@@ -189,7 +160,7 @@ int Load(sqlite3* db, std::map<std::string, Value, std::less<>>& values, std::st
             v.f = float(sqlite3_column_double(*load, 2));
         } else if (t == "string") {
             v.type = Type::String;
-            v.s = ColumnText(*load, 2);
+            v.s = load.Text(2);
         } else {
             continue;
         }
