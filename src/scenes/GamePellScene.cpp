@@ -14,7 +14,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -73,8 +72,6 @@ constexpr Framing SinglePlayerFraming{6.2f, -3.9f, -0.6f, 28.0f, 8.0f, 4.0f, 6.0
 // so each player stays on their own half of the device at every zoom.
 constexpr float FieldMiddleY = (L::GroundTop + L::CeilingBottom) / 2;
 constexpr Framing TwoPlayersFraming{6.2f, -4.4f, FieldMiddleY, 28.0f, 8.0f, FieldMiddleY, 6.0f};
-
-constexpr float GameFixedDeltaTime = 0.02f;
 
 // Player two hangs from the ceiling as player one stands on the ground.
 constexpr float PlayerTwoY = L::CeilingBottom - L::PlayerHalfHeight;
@@ -201,10 +198,7 @@ void BuildCameraZoom(GameObject* camObj, GameObject* ballObj, const Framing& fra
 void BuildGameScene(World& world, const GameSceneOptions& options) {
     const bool two = options.twoPlayers;
     const Framing& framing = two ? TwoPlayersFraming : SinglePlayerFraming;
-    // A game never starts slowed, whatever the last scene left behind (a game can end in a slow motion
-    // that its character's landing would have ended): the time scale goes back to 1 on the first frame,
-    // and the physics step now, before the wall's exploder takes it as the normal step.
-    Time::fixedDeltaTime = GameFixedDeltaTime;
+    // A game never starts paused or slowed, whatever the last scene left behind.
     world.CreateObject("Setup")->AddComponent<ResetTimeScale>();
 
     GameObject* camObj = world.CreateObject("Main Camera");

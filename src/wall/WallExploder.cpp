@@ -41,6 +41,12 @@ void WallExploder::OnEnable() {
 
 void WallExploder::OnDisable() { _subs.Clear(); }
 
+// A game can end in a slow motion that its character's landing would have ended: the next scene must not
+// take the slowed step for the normal one.
+void WallExploder::OnDestroy() {
+    if (_isSlowMo) StopSlowMo();
+}
+
 void WallExploder::EnableExploding() {
     _allowExplode = true;
     OnCanExplode.Raise();

@@ -46,6 +46,7 @@ class WallExploder : public Behaviour {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnTriggerEnter2D(Collider2D* other) override;
     void RemapReferences(const CloneMap& map) override;
 
