@@ -59,18 +59,10 @@ void PopUp::ShowAd() {
         FireFailedEvent();
         return;
     }
-    if (!_self || *_self != this) _self = std::make_shared<PopUp*>(this); // a clone makes its own
-    std::weak_ptr<PopUp*> self = _self;
-    AdsShower::Instance->ShowRewardedVideoAd(
-        [self] {
-            if (auto s = self.lock(); s && *s) (*s)->GiveReward();
-        },
-        FireFailedEvent);
+    AdsShower::Instance->ShowRewardedVideoAd(_life.Guard([this] { GiveReward(); }), FireFailedEvent);
 }
 
-void PopUp::OnDestroy() {
-    if (_self && *_self == this) *_self = nullptr;
-}
+void PopUp::OnDestroy() { _life.End(); }
 
 void PopUp::GiveReward() { StartCoroutine(LoadMachineAfterReward()); }
 

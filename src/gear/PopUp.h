@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/LifeToken.h"
 #include "engine/time/Coroutine.h"
 
 #include <memory>
@@ -46,5 +47,5 @@ class PopUp : public Behaviour {
   private:
     Coroutine LoadMachineAfterReward();
     // The reward arrives later, from the ad service; it finds out through this whether the pop-up is gone.
-    std::shared_ptr<PopUp*> _self;
+    LifeToken _life; // the video answers later
 };

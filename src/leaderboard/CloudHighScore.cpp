@@ -66,18 +66,10 @@ const char* LastReportKey(TimeScope scope) {
 }
 } // namespace
 
-template <class F> auto CloudHighScore::WhileAlive(F f) {
-    return [alive = std::weak_ptr<int>(_alive), f = std::move(f)](auto&&... args) {
-        if (!alive.expired()) f(std::forward<decltype(args)>(args)...);
-    };
-}
-
 CloudHighScore::CloudHighScore() {
     RegisterInvoke("Login", &CloudHighScore::Login);
     RegisterInvoke("HandleGameCenterLoginError", &CloudHighScore::HandleGameCenterLoginError);
 }
-
-void CloudHighScore::Awake() { _alive = std::make_shared<int>(0); }
 
 void CloudHighScore::OnEnable() {
     _subs.Add(TimeScopeBtn::OnTimeScopeChange, [this](TimeScope scope) { LoadCloudScores(scope); });
@@ -87,7 +79,7 @@ void CloudHighScore::Start() { Invoke("Login", LoginDelay); }
 
 void CloudHighScore::OnDisable() { _subs.Clear(); }
 
-void CloudHighScore::OnDestroy() { _alive.reset(); }
+void CloudHighScore::OnDestroy() { _life.End(); }
 
 int CloudHighScore::GetLocalScoreFromDb(TimeScope timeScope) {
     int score;
@@ -140,7 +132,7 @@ std::vector<std::string> CloudHighScore::TestNames() {
 void CloudHighScore::Login() {
     Log::Message("Activating the games service");
     GamesService& service = GamesService::InitializeAndActivate(true);
-    service.Authenticate(WhileAlive([this](bool success) {
+    service.Authenticate(_life.Guard([this](bool success) {
         if (success) {
             Log::Message("GameCenter Login Successful");
             LoadCloudScores(TimeScope::AllTime);
@@ -160,7 +152,7 @@ void CloudHighScore::LoadCloudScores(TimeScope timeScope) {
     _didTry = false;
     Invoke("HandleGameCenterLoginError", ErrorTimeout);
     GamesService* service = GamesService::Active();
-    auto authenticated = WhileAlive([this](bool success) {
+    auto authenticated = _life.Guard([this](bool success) {
         if (success) {
             ReportHighScore();
         } else {
@@ -197,15 +189,15 @@ void CloudHighScore::ReportHighScore() {
         StartCoroutine(DelayedFetchScores());
         return;
     }
-    service->ReportScore(score, _leaderboard.id, WhileAlive([this, score](bool success) {
-                             if (success) {
-                                 UpdateLocalDbTimestamp(score);
-                                 StartCoroutine(DelayedFetchScores());
-                             } else {
-                                 Log::Message("Failed to report high score");
-                                 OnHighScoreError.Raise();
-                             }
-                         }));
+    service->ReportScore(score, _leaderboard.id, _life.Guard([this, score](bool success) {
+        if (success) {
+            UpdateLocalDbTimestamp(score);
+            StartCoroutine(DelayedFetchScores());
+        } else {
+            Log::Message("Failed to report high score");
+            OnHighScoreError.Raise();
+        }
+    }));
 }
 
 void CloudHighScore::UpdateLocalDbTimestamp(int score) {
@@ -227,9 +219,9 @@ Coroutine CloudHighScore::DelayedFetchScores() {
         HandleGameCenterLoginError();
         co_return;
     }
-    service->LoadScores(_leaderboard, WhileAlive([this](bool success, const GamesService::Scores& loaded) {
-                            ScoresLoaded(success, loaded);
-                        }));
+    service->LoadScores(_leaderboard, _life.Guard([this](bool success, const GamesService::Scores& loaded) {
+        ScoresLoaded(success, loaded);
+    }));
 }
 
 void CloudHighScore::ScoresLoaded(bool success, const GamesService::Scores& loaded) {
@@ -271,9 +263,9 @@ void CloudHighScore::ScoresLoaded(bool success, const GamesService::Scores& load
     for (const LeaderboardScore& s : loaded.scores)
         ids.push_back(s.userID);
     ids.push_back(service->localUser().id);
-    service->LoadUsers(ids, WhileAlive([this, loaded](const std::vector<GamesService::User>& users) {
-                           UsersLoaded(loaded, users);
-                       }));
+    service->LoadUsers(ids, _life.Guard([this, loaded](const std::vector<GamesService::User>& users) {
+        UsersLoaded(loaded, users);
+    }));
 }
 
 void CloudHighScore::UsersLoaded(const GamesService::Scores& loaded,

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/LifeToken.h"
 #include "engine/time/Coroutine.h"
 #include "game/TimeScope.h"
 #include "leaderboard/LeaderboardScore.h"
@@ -51,7 +52,6 @@ class CloudHighScore : public Behaviour {
     static LeaderboardScore TestUserScore();
     static std::vector<std::string> TestNames();
 
-    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
@@ -66,11 +66,9 @@ class CloudHighScore : public Behaviour {
     void UsersLoaded(const GamesService::Scores& loaded, const std::vector<GamesService::User>& users);
     void HandleGameCenterLoginError();
     void LoadTestScores(TimeScope timeScope);
-    // The service's answers reach this component only while it exists.
-    template <class F> auto WhileAlive(F f);
 
     bool _didTry = false;
     GamesService::Leaderboard _leaderboard;
     TimeScope _timeScope = TimeScope::AllTime;
-    std::shared_ptr<int> _alive;
+    LifeToken _life; // the service's answers reach this component only while it exists
 };

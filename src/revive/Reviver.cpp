@@ -39,9 +39,7 @@ void Reviver::OnEnable() {
 
 void Reviver::OnDisable() { _subs.Clear(); }
 
-void Reviver::OnDestroy() {
-    if (_self && *_self == this) *_self = nullptr;
-}
+void Reviver::OnDestroy() { _life.End(); }
 
 void Reviver::Start() {
     if (ShowForTest) Log::Error("Revive.ShowForTest is true! Disable before building!");
@@ -90,14 +88,8 @@ void Reviver::Revive() {
 }
 
 void Reviver::ReviveAfterAd() {
-    if (!_self || *_self != this) _self = std::make_shared<Reviver*>(this); // a clone makes its own
-    std::weak_ptr<Reviver*> self = _self;
-    auto reward = [self] {
-        if (auto s = self.lock(); s && *s) (*s)->GiveReward();
-    };
-    auto fail = [self] {
-        if (auto s = self.lock(); s && *s) (*s)->DelayedFailOnNoReward();
-    };
+    auto reward = _life.Guard([this] { GiveReward(); });
+    auto fail = _life.Guard([this] { DelayedFailOnNoReward(); });
     if (AdsShower::Instance)
         AdsShower::Instance->ShowRewardedVideoAd(reward, fail);
     else

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/LifeToken.h"
 
 #include <memory>
 
@@ -58,5 +59,5 @@ class Reviver : public Behaviour {
     bool _skipBeforeInterstitial = false;
     bool _isBossLevel = false;
     // The ad service may call back after this scene has gone; its callbacks check this first.
-    std::shared_ptr<Reviver*> _self;
+    LifeToken _life; // the video answers later
 };
