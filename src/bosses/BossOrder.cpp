@@ -1,5 +1,6 @@
 #include "bosses/BossOrder.h"
 
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/system/StaticReset.h"
 
@@ -14,14 +15,8 @@ bool BossOrder::IsBossAssigned(Boss boss) const {
 }
 
 void BossOrder::Awake() {
-    if (Instance && Instance != this && !Instance->gameObject()->isDestroyed()) {
-        Destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    if (!ClaimInstance(Instance, this)) return;
     DontDestroyOnLoad(gameObject());
 }
 
-void BossOrder::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void BossOrder::OnDestroy() { ReleaseInstance(Instance, this); }

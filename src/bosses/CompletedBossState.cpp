@@ -1,6 +1,7 @@
 #include "bosses/CompletedBossState.h"
 
 #include "bosses/DefeatedBosses.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/system/Log.h"
 #include "engine/system/StaticReset.h"
@@ -10,11 +11,7 @@ StaticReset::Entry g_reset([] { CompletedBossState::Instance = nullptr; });
 }
 
 void CompletedBossState::Awake() {
-    if (Instance && Instance != this && !Instance->gameObject()->isDestroyed()) {
-        Destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    if (!ClaimInstance(Instance, this)) return;
     DontDestroyOnLoad(gameObject());
 }
 
@@ -42,6 +39,4 @@ void CompletedBossState::Start() {
     _isImpossibleComplete = TestImpossible;
 }
 
-void CompletedBossState::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void CompletedBossState::OnDestroy() { ReleaseInstance(Instance, this); }

@@ -1,6 +1,7 @@
 #include "revive/ExtraLifePowerUp.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/system/Log.h"
 #include "engine/system/StaticReset.h"
@@ -18,17 +19,9 @@ bool ExtraLifePowerUp::HasExtraLife() const { return (IsPowerUpActive() || OnFor
 
 void ExtraLifePowerUp::UseExtraLife() { _lives -= 1; }
 
-void ExtraLifePowerUp::Awake() {
-    if (Instance && Instance != this && !Instance->gameObject()->isDestroyed()) {
-        Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-}
+void ExtraLifePowerUp::Awake() { ClaimInstance(Instance, this); }
 
-void ExtraLifePowerUp::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void ExtraLifePowerUp::OnDestroy() { ReleaseInstance(Instance, this); }
 
 void ExtraLifePowerUp::Start() {
     _lives = NumberOfExtraLives;

@@ -3,6 +3,7 @@
 #include "bosses/BossToPowerUpMap.h"
 #include "bosses/DefeatedBosses.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/system/Log.h"
@@ -57,13 +58,7 @@ void PowerUps::SetCurrPowerUp(Type powerUp, DateTime startTime) {
     OnPowerUpActive.Raise(powerUp, startTime);
 }
 
-void PowerUps::Awake() {
-    if (Instance && Instance != this && !Instance->gameObject()->isDestroyed()) {
-        Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-}
+void PowerUps::Awake() { ClaimInstance(Instance, this); }
 
 void PowerUps::OnEnable() {
     _subs.Add(DefeatedBosses::OnBossDefeated, [](Boss boss) { ActivatePowerUpForBoss(boss); });
@@ -72,9 +67,7 @@ void PowerUps::OnEnable() {
 
 void PowerUps::OnDisable() { _subs.Clear(); }
 
-void PowerUps::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void PowerUps::OnDestroy() { ReleaseInstance(Instance, this); }
 
 void PowerUps::Start() {
     if (Instance != this) return; // a second instance on its way out

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/system/Log.h"
 #include "engine/system/StaticReset.h"
@@ -36,13 +37,11 @@ void AdsShower::OnEnable() {
 void AdsShower::OnDisable() { _subs.Clear(); }
 
 void AdsShower::Start() {
-    if (Instance && Instance != this && !Instance->gameObject()->isDestroyed()) {
+    if (!ClaimInstance(Instance, this)) {
         _subs.Clear(); // the live instance hears the service
-        Destroy(gameObject());
         return;
     }
     _bannerLoaded = false;
-    Instance = this;
     AdService& ads = AdService::Current();
     ads.SetConsent(false);
     ads.Init(AdAppKey::FromConfiguration(),
@@ -55,9 +54,7 @@ void AdsShower::Update() {
     if (Instance == this) AdService::Current().Pump(Time::unscaledDeltaTime());
 }
 
-void AdsShower::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void AdsShower::OnDestroy() { ReleaseInstance(Instance, this); }
 
 void AdsShower::PauseForAd() {
     _prevVolume = AudioListener::volume;
