@@ -26,16 +26,6 @@ namespace {
 constexpr Color Ink = Color::Rgb(0x0f172a);
 constexpr Color Paper = Color::Rgb(0xf8fafc);
 
-// A white rounded card drawn at the shape it is shown, so its corners stay round.
-const Sprite* Card(Vector2 size) {
-    int w = int(size.x / 2), h = int(size.y / 2);
-    std::string name = "consent_card_" + std::to_string(w) + "x" + std::to_string(h);
-    if (const Sprite* s = Sprite::Find(name)) return s;
-    SpriteRecipe r(w, h);
-    r.RoundedRect(0, 0, float(w), float(h), std::min(28.0f, h / 2.0f), Color::white());
-    return Sprite::Create(name, r);
-}
-
 Text* Label(const char* name, GameObject* parent, Vector2 pos, Vector2 size, const char* text, int fontSize,
             Color color, FontStyle style = FontStyle::Normal) {
     Text* t = UiFactory::CreateText(name, parent, pos, size, text, fontSize, color);
@@ -45,8 +35,8 @@ Text* Label(const char* name, GameObject* parent, Vector2 pos, Vector2 size, con
 
 Button* CardButton(const char* name, GameObject* parent, Vector2 pos, Vector2 size, Color color,
                    const char* label, int fontSize, Color labelColor) {
-    Button* b =
-        UiFactory::CreateButton(name, parent, pos, size, Card(size), color, label, fontSize, labelColor);
+    Button* b = UiFactory::CreateButton(name, parent, pos, size, MenuArt::RoundedCard(size, 28, 0.5f), color,
+                                        label, fontSize, labelColor);
     if (auto* text = b->gameObject()->FindChild("Text"))
         if (auto* t = text->GetComponent<Text>()) t->fontStyle = FontStyle::Bold;
     return b;
@@ -75,8 +65,9 @@ PrivacyPopUp* BuildPrivacyPopUp(World& world) {
     Image* shade =
         UiFactory::CreateImage("Shade", root, {0, 0}, {4000, 4000}, nullptr, Color::Rgb(0x020617, 0.7f));
     shade->raycastTarget = true;
-    GameObject* card =
-        UiFactory::CreateImage("Card", root, {0, 0}, {920, 1180}, Card({920, 1180}), Paper)->gameObject();
+    GameObject* card = UiFactory::CreateImage("Card", root, {0, 0}, {920, 1180},
+                                              MenuArt::RoundedCard({920, 1180}, 28, 0.5f), Paper)
+                           ->gameObject();
     Label("Title", card, {0, 480}, {820, 120}, "Privacy", 80, Ink, FontStyle::Bold);
     Label("Body", card, {0, 40}, {800, 760}, PrivacyText, 40, Ink);
     auto* popUp = root->AddComponent<PrivacyPopUp>();
@@ -97,8 +88,9 @@ void BuildConsentScene(World& world) {
 
     Canvas* canvas = BuildMenuCanvas(world, "ConsentCanvas");
     GameObject* ui = canvas->gameObject();
-    GameObject* card =
-        UiFactory::CreateImage("Card", ui, {0, 40}, {940, 1300}, Card({940, 1300}), Paper)->gameObject();
+    GameObject* card = UiFactory::CreateImage("Card", ui, {0, 40}, {940, 1300},
+                                              MenuArt::RoundedCard({940, 1300}, 28, 0.5f), Paper)
+                           ->gameObject();
     Label("Title", card, {0, 530}, {860, 140}, "Before you play", 84, Ink, FontStyle::Bold);
     Label("Question", card, {0, 150}, {820, 560}, Question, 46, Ink);
 

@@ -129,15 +129,6 @@ const Sprite* PowerUpBallSprite(const PowerUpLook& look) {
     return Sprite::Create(name, r, 100);
 }
 
-const Sprite* RoundedCard(Vector2 size, const char* tag) {
-    int w = std::max(2, int(size.x / 2)), h = std::max(2, int(size.y / 2));
-    std::string name = std::string("home_") + tag + "_" + std::to_string(w) + "x" + std::to_string(h);
-    if (const Sprite* s = Sprite::Find(name)) return s;
-    SpriteRecipe r(w, h);
-    r.RoundedRect(0, 0, float(w), float(h), std::min(26.0f, float(h) / 2), Color::white());
-    return Sprite::Create(name, r);
-}
-
 const Sprite* GearWheel() {
     if (const Sprite* s = Sprite::Find("home_gear_wheel")) return s;
     SpriteRecipe r(128, 128);
@@ -263,8 +254,8 @@ SettingsPanel BuildSettingsPanel(World& world, const HomeLayout& layout, InputHa
         UiFactory::CreateImage("Shade", panel, {0, 0}, {6000, 6000}, nullptr, Color::Rgb(0x020617, 0.65f));
     shade->raycastTarget = true;
     Vector2 cardSize{860, 700};
-    GameObject* card = UiFactory::CreateImage("Card", panel, {0, 60}, cardSize, RoundedCard(cardSize, "card"),
-                                              Color::Rgb(0xf8fafc))
+    GameObject* card = UiFactory::CreateImage("Card", panel, {0, 60}, cardSize,
+                                              MenuArt::RoundedCard(cardSize, 26, 0.5f), Color::Rgb(0xf8fafc))
                            ->gameObject();
     Text* title =
         UiFactory::CreateText("Title", card, {0, 260}, {760, 110}, "Settings", 76, Color::Rgb(0x0f172a));
@@ -274,14 +265,15 @@ SettingsPanel BuildSettingsPanel(World& world, const HomeLayout& layout, InputHa
     UiFactory::CreateText("ConsentLabel", card, {-120, 90}, {520, 120}, "Share play statistics", 44,
                           Color::Rgb(0x0f172a));
     Vector2 trackSize{200, 100};
-    Button* consent = UiFactory::CreateButton("ConsentSwitch", card, {270, 90}, trackSize,
-                                              RoundedCard(trackSize, "track"), Color::Rgb(0x94a3b8));
+    Button* consent =
+        UiFactory::CreateButton("ConsentSwitch", card, {270, 90}, trackSize,
+                                MenuArt::RoundedCard(trackSize, 26, 0.5f), Color::Rgb(0x94a3b8));
     GameObject* sw = consent->gameObject();
-    Image* on = UiFactory::CreateImage("TrackOn", sw, {0, 0}, trackSize, RoundedCard(trackSize, "track"),
-                                       Color::Rgb(0x22c55e));
+    Image* on = UiFactory::CreateImage("TrackOn", sw, {0, 0}, trackSize,
+                                       MenuArt::RoundedCard(trackSize, 26, 0.5f), Color::Rgb(0x22c55e));
     on->raycastTarget = false;
     Image* knob = UiFactory::CreateImage("Knob", sw, {-45, 0}, {84, 84}, MenuArt::Glow(), Color::white());
-    knob->sprite = RoundedCard({84, 84}, "knob");
+    knob->sprite = MenuArt::RoundedCard({84, 84}, 26, 0.5f);
     knob->raycastTarget = false;
     auto* consentSwitch = sw->AddComponent<ConsentSwitch>();
     consentSwitch->_animator = sw->AddComponent<Animator>(SwitchController());
@@ -292,8 +284,8 @@ SettingsPanel BuildSettingsPanel(World& world, const HomeLayout& layout, InputHa
 
     Vector2 closeSize{420, 130};
     Button* close = UiFactory::CreateButton("SettingsCloseButton", card, {0, -250}, closeSize,
-                                            RoundedCard(closeSize, "button"), Color::Rgb(0x6366f1), "CLOSE",
-                                            56, Color::white());
+                                            MenuArt::RoundedCard(closeSize, 26, 0.5f), Color::Rgb(0x6366f1),
+                                            "CLOSE", 56, Color::white());
     close->onClick.Subscribe([panel, menuInput] {
         panel->SetActive(false);
         if (menuInput) menuInput->ReadInput();

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -137,4 +138,15 @@ void MenuArt::Confetti(World& world, int count, uint32_t seed) {
         r->sortingLayer = SortingLayer::Background;
         r->sortingOrder = 1;
     }
+}
+
+const Sprite* MenuArt::RoundedCard(Vector2 size, float radius, float detail) {
+    int w = std::max(2, int(size.x * detail)), h = std::max(2, int(size.y * detail));
+    float r = std::min(radius, float(h) / 2);
+    std::string name =
+        "menu_card_" + std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(int(r));
+    if (const Sprite* s = Sprite::Find(name)) return s;
+    SpriteRecipe recipe(w, h);
+    recipe.RoundedRect(0, 0, float(w), float(h), r, Color::white());
+    return Sprite::Create(name, recipe);
 }

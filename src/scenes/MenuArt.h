@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 
 #include <cstdint>
 
@@ -26,6 +27,9 @@ class MenuArt {
     static const Sprite* Ground();
     // A little flag that reads as a badge ("NEW!" marker background).
     static const Sprite* Badge();
+    // A white rounded card for a screen element of `size` (canvas units), drawn at `detail` of that size
+    // with corners of `radius` of its own pixels, so the corners stay round at the shape it is shown.
+    static const Sprite* RoundedCard(Vector2 size, float radius, float detail = 1);
 
     // Scatters `count` confetti pieces over the view, placed from `seed` (the same every time).
     static void Confetti(World& world, int count, uint32_t seed);

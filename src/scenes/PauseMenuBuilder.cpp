@@ -1,4 +1,5 @@
 #include "scenes/PauseMenuBuilder.h"
+#include "scenes/MenuArt.h"
 
 #include "app/AndroidBackButton.h"
 #include "app/CheckSoundOnStart.h"
@@ -36,15 +37,6 @@ constexpr Color HomeBlue = Color::Rgb(0x3b82f6);
 constexpr Vector2 CardRest{0, 60};
 constexpr float CardStartY = 1500; // above the screen
 
-// A rounded shape drawn at the size it is shown, so its corners stay round.
-const Sprite* RoundedSprite(Vector2 size, float radius) {
-    std::string name = "pause_round_" + std::to_string(int(size.x)) + "x" + std::to_string(int(size.y));
-    if (const Sprite* s = Sprite::Find(name)) return s;
-    SpriteRecipe r(int(size.x), int(size.y));
-    r.RoundedRect(0, 0, size.x, size.y, radius, Color::white());
-    return Sprite::Create(name, r);
-}
-
 const Sprite* PauseIcon() {
     if (const Sprite* s = Sprite::Find("pause_icon")) return s;
     SpriteRecipe r(120, 120);
@@ -67,8 +59,8 @@ std::shared_ptr<const AnimatorController> SlideInController() {
 }
 
 Button* MenuButton(const char* name, GameObject* parent, Vector2 pos, Color color, const char* label) {
-    Button* b = UiFactory::CreateButton(name, parent, pos, {620, 170}, RoundedSprite({620, 170}, 60), color,
-                                        label, 76, Ink);
+    Button* b = UiFactory::CreateButton(name, parent, pos, {620, 170}, MenuArt::RoundedCard({620, 170}, 60),
+                                        color, label, 76, Ink);
     if (Text* t = b->GetComponentInChildren<Text>()) t->fontStyle = FontStyle::Bold;
     return b;
 }
@@ -91,8 +83,8 @@ PauseButton* BuildPauseMenu(World& world, const PauseMenuRefs& refs) {
     GameObject* menu = menuRect->gameObject();
     Image* dim = UiFactory::CreateImage("Dim", menu, {0, 0}, {0, 0}, nullptr, Color::Rgb(0x020617, 0.6f));
     dim->rectTransform()->Stretch();
-    Image* card =
-        UiFactory::CreateImage("Card", menu, CardRest, {860, 760}, RoundedSprite({860, 760}, 70), Card);
+    Image* card = UiFactory::CreateImage("Card", menu, CardRest, {860, 760},
+                                         MenuArt::RoundedCard({860, 760}, 70), Card);
     Text* title =
         UiFactory::CreateText("Title", card->gameObject(), {0, 230}, {800, 150}, "PAUSED", 120, Ink);
     title->fontStyle = FontStyle::Bold;

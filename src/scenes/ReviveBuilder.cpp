@@ -1,4 +1,5 @@
 #include "scenes/ReviveBuilder.h"
+#include "scenes/MenuArt.h"
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -37,15 +38,6 @@ const Sprite* Once(const char* name, int w, int h, void (*draw)(SpriteRecipe&, i
     if (const Sprite* s = Sprite::Find(name)) return s;
     SpriteRecipe r(w, h);
     draw(r, w, h);
-    return Sprite::Create(name, r);
-}
-
-// A rounded card drawn at the size it is shown, so its corners stay round.
-const Sprite* RoundedSprite(Vector2 size, float radius) {
-    std::string name = "revive_round_" + std::to_string(int(size.x)) + "x" + std::to_string(int(size.y));
-    if (const Sprite* s = Sprite::Find(name)) return s;
-    SpriteRecipe r(int(size.x), int(size.y));
-    r.RoundedRect(0, 0, size.x, size.y, radius, Color::white());
     return Sprite::Create(name, r);
 }
 
@@ -121,8 +113,8 @@ GameObject* BuildPopUp(GameObject* canvas, Reviver* reviver) {
     Image* dim = UiFactory::CreateImage("Dim", popUp, {0, 0}, {0, 0}, nullptr, Color::Rgb(0x020617, 0.55f));
     dim->rectTransform()->Stretch();
 
-    Image* card = UiFactory::CreateImage("Card", popUp, {0, 80}, {860, 820}, RoundedSprite({860, 820}, 70),
-                                         Color::Rgb(0x1e1b4b));
+    Image* card = UiFactory::CreateImage("Card", popUp, {0, 80}, {860, 820},
+                                         MenuArt::RoundedCard({860, 820}, 70), Color::Rgb(0x1e1b4b));
     GameObject* c = card->gameObject();
     Label("Title", c, {0, 290}, {800, 130}, "CONTINUE?", 110, Gold);
     Label("Subtitle", c, {0, 180}, {800, 80}, "Watch a video to play on", 52, Ink);
@@ -136,8 +128,8 @@ GameObject* BuildPopUp(GameObject* canvas, Reviver* reviver) {
     fill->rectTransform()->pivot = {0, 0.5f};
 
     Button* button =
-        UiFactory::CreateButton("ReviveButton", c, {0, -260}, {640, 170}, RoundedSprite({640, 170}, 60),
-                                Color::Rgb(0x22c55e), "", 60, Ink);
+        UiFactory::CreateButton("ReviveButton", c, {0, -260}, {640, 170},
+                                MenuArt::RoundedCard({640, 170}, 60), Color::Rgb(0x22c55e), "", 60, Ink);
     Image* play = UiFactory::CreateImage("Play", button->gameObject(), {-220, 0}, {110, 110}, PlaySprite());
     play->raycastTarget = false;
     Label("Text", button->gameObject(), {50, 0}, {460, 140}, "REVIVE", 80, Ink);
