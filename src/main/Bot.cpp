@@ -3,6 +3,7 @@
 #include "app/ColliderBounds.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/AreaEffector2D.h"
@@ -105,12 +106,16 @@ void Bot::TapToPlay(const Side& side) {
 
 const std::vector<GameObject*>& Bot::Resolve(World& world, const char* key, bool byTag) {
     auto* changes = world.GetOrAddSystem<SceneChanges>();
-    if (changes->changes != _seenEpoch || world.objects().size() != _seenObjects) {
+    // Objects come and go with the hierarchy's epoch too (an object with no component of its own goes
+    // unseen by the component count).
+    if (changes->changes != _seenEpoch || world.objects().size() != _seenObjects ||
+        Transform::hierarchyEpoch() != _seenHierarchy) {
         _seen.clear();
         _characters.clear();
         _charactersResolved = false;
         _seenEpoch = changes->changes;
         _seenObjects = world.objects().size();
+        _seenHierarchy = Transform::hierarchyEpoch();
     }
     for (Sighting& s : _seen)
         if (s.byTag == byTag && std::strcmp(s.key, key) == 0) return s.objects;

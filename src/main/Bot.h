@@ -135,6 +135,7 @@ class Bot {
     bool _charactersResolved = false;
     unsigned long _seenEpoch = ~0ul;
     size_t _seenObjects = 0;
+    unsigned long _seenHierarchy = ~0ul;
     unsigned long _sceneLoads = ~0ul;
 
     // The rally.
