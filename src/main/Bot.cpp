@@ -561,6 +561,7 @@ bool Bot::TryButton(World& world, const char* name) {
 void Bot::PressButtons(World& world) {
     if (_now < _buttonCooldownUntil || _now - _sceneSince < 0.5) return;
     if (TakeGoodiesOffer(world)) return;
+    if (VisitSettingsNowAndThen(world)) return; // before the boss button, which is open most of the time
     if (TryBossButton(world)) return;
     // After a game, or a match on its winner screen: now and then go home, else play again.
     for (const char* again : {"PlayAgainButton", "RematchButton"}) {
@@ -577,6 +578,19 @@ void Bot::PressButtons(World& world) {
     if (CloseNewAvatarPopUp(world)) return;
     if (OpenGoodiesNowAndThen(world)) return;
     TryButton(world, "PlayButton");
+}
+
+bool Bot::VisitSettingsNowAndThen(World& world) {
+    // Open, the panel is read and closed again; the answers in it stay as they are.
+    if (Find(world, "SettingsPanel")) {
+        TryButton(world, "SettingsCloseButton");
+        return true;
+    }
+    // Now and then at home a person looks at the settings behind the gear wheel.
+    if (_gameOversSeen < _gamesAtSettingsVisit + SettingsEveryNthGame) return false;
+    if (!TryButton(world, "SettingsButton")) return false;
+    if (_buttonSeen.empty()) _gamesAtSettingsVisit = _gameOversSeen; // tapped
+    return true;
 }
 
 bool Bot::OpenLeaderboardNowAndThen(World& world) {

@@ -45,6 +45,8 @@ class Bot {
 
     // Every this many game overs the bot goes home instead of playing again, as people do now and then.
     static constexpr int HomeEveryNthGame = 4;
+    // At home after this many more game overs, the bot has a look at the settings panel.
+    static constexpr int SettingsEveryNthGame = 6;
     // How long the bot reads the boss screen before going home when there is nothing to tap there.
     static constexpr double BossScreenReadSeconds = 4;
     // Every other start from the home screen, from the second on, goes by the keyboard (Tab, then Enter).
@@ -97,6 +99,8 @@ class Bot {
     static bool InsideGate(const Field& f, int gate, Vector2 p);
     // The leaderboard, now and then between games: open it from home, look at each scope, go back.
     bool OpenLeaderboardNowAndThen(World& world);
+    // The settings panel, now and then at home: open it, read it, close it.
+    bool VisitSettingsNowAndThen(World& world);
     bool BrowseLeaderboard(World& world);
     // The goodies pop-up after a game: take the offer, watch the video, press the machine's button.
     bool TakeGoodiesOffer(World& world);
@@ -165,6 +169,7 @@ class Bot {
 
     // The leaderboard.
     int _gamesAtLeaderboardVisit = 0; // game overs seen when the bot last opened it
+    int _gamesAtSettingsVisit = 0;    // likewise for the settings panel
     double _leaderboardSince = -1;    // when the bot arrived on the screen it is browsing
     int _scopesLookedAt = 0;
 

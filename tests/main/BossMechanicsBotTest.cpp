@@ -64,7 +64,8 @@ TEST(BossMechanicsBotTest, InImpossibleModeTheBotMeetsTheBossesInOrderUpToTheLas
     SettingsStore::SetInt("BossDefeatedCannon", 1); // every boss beaten: impossible mode is open
     SettingsStore::Save();
     SettingsStore::Close();
-    RunResult r = SmashwallTogether({RunArgs(data.path, 50, 6) + " --verbose"})[0];
+    // A seeded run whose games get through all eight (how far a run gets follows the bot's path).
+    RunResult r = SmashwallTogether({RunArgs(data.path, 50, 2) + " --verbose"})[0];
     EXPECT_EQ(r.code, 0);
     // Each game walks the bosses from the first; the indexes seen rise one by one within a game.
     const std::string mark = "===============NEXT BOSS INDEX: ";

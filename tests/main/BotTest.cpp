@@ -149,6 +149,33 @@ TEST_F(BotTest, GamesTwoEndsTheRunAfterTheSecondGameOverThroughTheHomeScreen) {
     EXPECT_GE(bot.stats().buttonTaps, 2);
 }
 
+TEST_F(BotTest, NowAndThenOpensTheSettingsPanelAtHomeAndClosesItLeavingTheAnswers) {
+    ASSERT_TRUE(world->LoadSceneNow(FirstScene()));
+    Options options;
+    options.headless = true;
+    options.bot = true;
+    options.games = 3 * Bot::SettingsEveryNthGame;
+    options.frames = 60 * 60 * 60; // a safety net: an hour of simulated time
+    RunLoop loop;
+    Bot bot(5);
+    int framesOpen = 0;
+    bool closedAgain = false;
+    loop.beforeFrame = [&](World& w, RunSummary&) { bot.BeforeFrame(w); };
+    loop.afterFrame = [&](World& w, RunSummary&) {
+        bool open = w.Find("SettingsPanel") != nullptr;
+        if (open) ++framesOpen;
+        if (!open && framesOpen > 0 && w.activeSceneName() == "splash") closedAgain = true;
+    };
+    RunSummary summary;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(loop.RunHeadless(*world, options, summary), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_GT(framesOpen, 0) << "the panel was opened";
+    EXPECT_TRUE(closedAgain) << "and closed again on the home screen";
+    EXPECT_EQ(SettingsStore::GetInt("lawejkfUserConsentKey"), 1); // the bot's answer stays
+    EXPECT_EQ(SettingsStore::GetInt("IsMuteKey"), 0);
+}
+
 TEST_F(BotTest, PlaysBothPlayersOfAMatchToTheWinnerScreenAndARematch) {
     ASSERT_TRUE(world->LoadSceneNow("2players"));
     Options options;
