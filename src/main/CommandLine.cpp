@@ -101,6 +101,10 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv,
                                        const std::vector<std::string>& scenes, Options& o, std::ostream& out,
                                        std::ostream& err) {
     CLI::App app{"Smashwall: a one-tap arcade game. Tap to serve and jump; smash the wall.", "smashwall"};
+    app.footer(
+        "Keys: Space or Left Shift taps (player one in a two-player match), Right Shift taps for player\n"
+        "two; Escape goes back (closes a pop-up, pauses, leaves the screen); Space or Enter plays\n"
+        "again after a game; arrows or Tab move the focus frame, Enter presses it; F11 fullscreen.");
     app.set_version_flag("--version", Version(), "Print the version and exit");
     app.get_formatter()->column_width(34);
 

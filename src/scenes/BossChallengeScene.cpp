@@ -32,6 +32,7 @@
 #include "revive/PowerUps.h"
 #include "scenes/BossButtonBuilder.h"
 #include "scenes/MenuArt.h"
+#include "scenes/PauseMenuBuilder.h"
 #include "scenes/SceneFlowBuilder.h"
 #include "scenes/art/BossArt.h"
 
@@ -300,4 +301,5 @@ void BuildBossChallengeScene(World& world) {
         else
             SceneManager::LoadScene("splash");
     });
+    BuildScreenBackKey(world, flow.sceneLoader, home);
 }

@@ -1,5 +1,7 @@
 #include "scenes/ConsentScene.h"
 
+#include "app/AndroidBackButton.h"
+#include "app/BackKeyTarget.h"
 #include "app/ResetTimeScale.h"
 #include "app/limitFramerate.h"
 #include "engine/core/GameObject.h"
@@ -75,6 +77,7 @@ PrivacyPopUp* BuildPrivacyPopUp(World& world) {
     Button* close = CardButton("PrivacyCloseButton", card, {0, -470}, {420, 130}, Color::Rgb(0x6366f1),
                                "CLOSE", 56, Paper);
     close->onClick.Subscribe([popUp] { popUp->Hide(); });
+    root->AddComponent<BackKeyTarget>()->Control = close; // reachable only while shown
     return popUp;
 }
 } // namespace
@@ -114,4 +117,6 @@ void BuildConsentScene(World& world) {
     auto* handler = world.CreateObject("ConsentHandler")->AddComponent<ConsentHandler>();
     handler->UiCanvas = ui;
     handler->NextScene = "logo";
+    // With the note closed, the back key leaves the app, as on a phone's first screen.
+    handler->gameObject()->AddComponent<AndroidBackButton>()->DoQuit = true;
 }

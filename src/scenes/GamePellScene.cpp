@@ -1,5 +1,6 @@
 #include "scenes/GamePellScene.h"
 
+#include "app/AndroidBackButton.h"
 #include "app/ResetTimeScale.h"
 #include "app/SceneLoader.h"
 #include "camera/CameraZoomV2.h"
@@ -14,11 +15,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "match/PlayerControlsHint.h"
 #include "match/WinScreenHandler.h"
 #include "rally/Ball.h"
 #include "rally/BallCollideBox.h"
@@ -142,6 +145,16 @@ void BuildTwoPlayerServeHints(World& world) {
         text->verticalOverflow = VerticalWrapMode::Overflow;
         if (!playerOne) text->transform().SetLocalEulerAngles({0, 0, 180});
         text->gameObject()->AddComponent<ServeText>()->ShowForPlayerOne = playerOne;
+
+        // Between the serve prompt and the middle line, so that it fits a landscape screen too.
+        Text* hint = UiFactory::CreateText(
+            playerOne ? "ControlsHint" : "ControlsHintPlayerTwo", root, {200, playerOne ? -100.0f : 100.0f},
+            {640, 150}, playerOne ? PlayerControlsHint::PlayerOneText : PlayerControlsHint::PlayerTwoText, 44,
+            playerOne ? Color::white() : PlayerTwoText);
+        hint->fontStyle = FontStyle::Bold;
+        hint->horizontalOverflow = HorizontalWrapMode::Overflow;
+        if (!playerOne) hint->transform().SetLocalEulerAngles({0, 0, 180});
+        hint->gameObject()->AddComponent<PlayerControlsHint>();
     }
 }
 
@@ -272,6 +285,8 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
         hudRefs.sceneLoader = flow.sceneLoader;
         ScoreHudParts hud = BuildScoreHud(world, hudRefs);
         player->GameOverParent = hud.gameOver.parent;
+        if (auto* back = world.FindObjectOfType<AndroidBackButton>())
+            back->HomeButton = hud.gameOver.homeButton;
         player->WinScreenHandler = BuildWinScreenHandler(world, hud.canvas, flow.sceneLoader);
 
         BonusTextRefs bonusRefs;

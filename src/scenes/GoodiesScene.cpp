@@ -1,5 +1,6 @@
 #include "scenes/GoodiesScene.h"
 
+#include "app/BackKeyTarget.h"
 #include "app/LoadSceneButton.h"
 #include "app/ResetTimeScale.h"
 #include "app/SceneLoader.h"
@@ -347,6 +348,7 @@ GameObject* PopUpCard(GameObject* parent, const std::string& name, const std::st
     auto* close = ok->gameObject()->AddComponent<MissionPopUpButton>();
     ok->onClick.Subscribe([close] { close->Click(); });
     popUp->AddComponent<MissionPopUp>()->PlayerAvatar = avatar;
+    popUp->AddComponent<BackKeyTarget>()->Control = ok;
     popUp->SetActive(false);
     return popUp;
 }
@@ -446,5 +448,5 @@ void BuildGoodiesScene(World& world) {
     pan->Ring = world.Find("Ring")->GetComponent<TouchRotator>();
     BuildGearRows(world);
     BuildScreenUi(world, flow.sceneLoader, input);
-    BuildScreenBackKey(world, flow.sceneLoader);
+    BuildScreenBackKey(world, flow.sceneLoader, world.Find("HomeButton")->GetComponent<Button>());
 }

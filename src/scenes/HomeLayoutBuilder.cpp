@@ -1,5 +1,6 @@
 #include "scenes/HomeLayoutBuilder.h"
 
+#include "app/BackKeyTarget.h"
 #include "app/MenuInAnimationDone.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -290,6 +291,7 @@ SettingsPanel BuildSettingsPanel(World& world, const HomeLayout& layout, InputHa
         panel->SetActive(false);
         if (menuInput) menuInput->ReadInput();
     });
+    panel->AddComponent<BackKeyTarget>()->Control = close;
     panel->SetActive(false);
 
     // The gear wheel in the menu's top corner opens it.

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TapProxy.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "leaderboard/CloudHighScore.h"
@@ -21,6 +22,7 @@
 #include "leaderboard/TimeScopeBtn.h"
 #include "leaderboard/UserScoreHighlight.h"
 #include "scenes/MenuArt.h"
+#include "scenes/PauseMenuBuilder.h"
 #include "scenes/SceneFlowBuilder.h"
 #include "services/GamesService.h"
 
@@ -213,4 +215,5 @@ void BuildLeaderboardSceneWith(World& world, const LeaderboardSceneOptions& opti
     toHome->BoxCollider2D = home.box;
     toHome->SceneName = "splash";
     toHome->FadeOutObj = flow.fadeOut;
+    BuildScreenBackKey(world, flow.sceneLoader, home.focus);
 }

@@ -2,6 +2,7 @@
 #include "scenes/MenuArt.h"
 
 #include "app/AndroidBackButton.h"
+#include "app/BackKeyTarget.h"
 #include "app/CheckSoundOnStart.h"
 #include "app/GameResetAfterSuspend.h"
 #include "app/HomeScreenLoader.h"
@@ -97,6 +98,7 @@ PauseButton* BuildPauseMenu(World& world, const PauseMenuRefs& refs) {
     auto* slide = menu->AddComponent<Animator>(SlideInController());
     slide->updateMode = AnimatorUpdateMode::UnscaledTime;
     menu->AddComponent<PauseMenuAnimation>();
+    menu->AddComponent<BackKeyTarget>()->Control = resume;
     menu->SetActive(false);
 
     GameObject* controller = world.CreateObject("Pause");
@@ -118,8 +120,11 @@ PauseButton* BuildPauseMenu(World& world, const PauseMenuRefs& refs) {
 
 void BuildSoundCheck(World& world) { world.CreateObject("SoundCheck")->AddComponent<CheckSoundOnStart>(); }
 
-void BuildScreenBackKey(World& world, SceneLoader* sceneLoader) {
+AndroidBackButton* BuildScreenBackKey(World& world, SceneLoader* sceneLoader, Selectable* homeButton) {
     GameObject* obj = world.CreateObject("BackKey");
     obj->AddComponent<CheckSoundOnStart>();
-    obj->AddComponent<AndroidBackButton>()->SceneLoader = sceneLoader;
+    auto* back = obj->AddComponent<AndroidBackButton>();
+    back->SceneLoader = sceneLoader;
+    back->HomeButton = homeButton;
+    return back;
 }

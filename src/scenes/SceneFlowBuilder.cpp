@@ -148,7 +148,8 @@ WorldButton BuildWorldButton(World& world, GameObject* canvas, const std::string
         // Invisible on the canvas over the button, so that the keyboard's and pads' focus reaches it too.
         Image* focus = UiFactory::CreateImage(name + " Focus", canvas, CanvasPointOf(position),
                                               size * CanvasUnitsPerWorld, nullptr, Color(1, 1, 1, 0));
-        focus->gameObject()->AddComponent<TapProxy>()->target = b.object;
+        b.focus = focus->gameObject()->AddComponent<TapProxy>();
+        b.focus->target = b.object;
     }
     if (canvas && !label.empty()) {
         b.label = UiFactory::CreateText(name + " Label", canvas, CanvasPointOf(position) + Vector2{0, 4},

@@ -18,6 +18,7 @@ class GameObject;
 class InputHandler;
 class SceneLoader;
 class SpriteRenderer;
+class TapProxy;
 class Text;
 class World;
 
@@ -57,7 +58,8 @@ struct WorldButton {
     GameObject* object = nullptr;
     BoxCollider2D* box = nullptr;
     SpriteRenderer* renderer = nullptr;
-    Text* label = nullptr; // on `canvas`, over the button
+    Text* label = nullptr;     // on `canvas`, over the button
+    TapProxy* focus = nullptr; // on `canvas`: the control the keyboard's focus (and the back key) presses
 };
 
 // A rounded button in the world at `position` (world units) of `size`, tinted `color`, with its box

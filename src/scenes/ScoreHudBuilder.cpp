@@ -1,5 +1,6 @@
 #include "scenes/ScoreHudBuilder.h"
 
+#include "app/PlayAgainKeys.h"
 #include "app/SceneLoader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -171,6 +172,7 @@ GameOverPanelParts BuildGameOverPanel(GameObject* canvas, SceneLoader* sceneLoad
                                                     ButtonSprite(), PlayGreen, "PLAY AGAIN", 52, Ink);
     LeaveOnClick(parts.homeButton, sceneLoader, HomeSceneName);
     LeaveOnClick(parts.playAgainButton, sceneLoader, GameSceneName);
+    parts.ui->AddComponent<PlayAgainKeys>()->PlayAgain = parts.playAgainButton;
     parts.ui->SetActive(false);
     parts.parent->GameOverUi = parts.ui;
     return parts;

@@ -1,5 +1,6 @@
 #include "scenes/UnlockAnnouncementBuilder.h"
 
+#include "app/BackKeyTarget.h"
 #include "app/SplashPlayer.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -110,6 +111,7 @@ GameObject* BuildPopUp(GameObject* canvas) {
                                          Color::white(), "OK", 48, Color::white());
     if (Text* label = ok->GetComponentInChildren<Text>()) label->fontStyle = FontStyle::Bold;
     ok->onClick.Subscribe([popUp] { popUp->SetActive(false); });
+    popUp->AddComponent<BackKeyTarget>()->Control = ok;
     popUp->SetActive(false);
     return popUp;
 }

@@ -1,5 +1,6 @@
 #include "scenes/Winner2Scene.h"
 
+#include "app/AndroidBackButton.h"
 #include "app/LoadSceneButton.h"
 #include "app/ResetTimeScale.h"
 #include "app/SceneLoader.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TapProxy.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "match/TwoPlayerWinner.h"
@@ -73,7 +75,7 @@ void BuildWinner2Scene(World& world) {
                        std::to_string(two) + " - " + std::to_string(one));
 
     SceneFlowParts flow = BuildSceneFlow(world);
-    BuildScreenBackKey(world, flow.sceneLoader);
+    AndroidBackButton* back = BuildScreenBackKey(world, flow.sceneLoader);
     InputHandler* input = BuildMenuInput(world);
 
     WorldButton rematch = BuildWorldButton(world, c, "RematchButton", {-2.45f, 0}, {4.3f, 1.5f},
@@ -92,4 +94,5 @@ void BuildWinner2Scene(World& world) {
     toHome->BoxCollider2D = home.box;
     toHome->SceneName = "splash";
     toHome->FadeOutObj = flow.fadeOut;
+    back->HomeButton = home.focus;
 }

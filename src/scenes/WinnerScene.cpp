@@ -1,7 +1,9 @@
 #include "scenes/WinnerScene.h"
 
+#include "app/AndroidBackButton.h"
 #include "app/FadeLevel.h"
 #include "app/LoadSceneButton.h"
+#include "app/PlayAgainKeys.h"
 #include "app/ResetTimeScale.h"
 #include "app/SceneLoader.h"
 #include "app/StartGameButton.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TapProxy.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "match/WinScreenHandler.h"
@@ -131,7 +134,7 @@ void BuildWinnerScene(World& world) {
     world.CreateObject("WinScreenInjector")->AddComponent<WinScreenInjector>();
 
     SceneFlowParts flow = BuildSceneFlow(world);
-    BuildScreenBackKey(world, flow.sceneLoader);
+    AndroidBackButton* back = BuildScreenBackKey(world, flow.sceneLoader);
     InputHandler* input = BuildMenuInput(world);
 
     WorldButton again = BuildWorldButton(world, canvas, "PlayAgainButton", {-2.45f, -7.6f}, {4.3f, 1.5f},
@@ -142,6 +145,7 @@ void BuildWinnerScene(World& world) {
     start->IsSinglePlayer = true;
     start->FaderTime = SceneLoader::DefaultFadeOutTime;
     start->FadeOutObj = flow.fadeOut;
+    again.object->AddComponent<PlayAgainKeys>()->PlayAgain = again.focus;
 
     WorldButton home = BuildWorldButton(world, canvas, "HomeButton", {2.45f, -7.6f}, {4.3f, 1.5f},
                                         Color::Rgb(0x6366f1), "HOME", 60);
@@ -150,6 +154,7 @@ void BuildWinnerScene(World& world) {
     toHome->BoxCollider2D = home.box;
     toHome->SceneName = "splash";
     toHome->FadeOutObj = flow.fadeOut;
+    back->HomeButton = home.focus;
 }
 
 WinScreenHandler* BuildWinScreenHandler(World& world, GameObject* canvas, SceneLoader* sceneLoader) {

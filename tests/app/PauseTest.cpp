@@ -75,18 +75,19 @@ TEST_F(PauseTest, ThePauseButtonSlowsTheGameThenStopsItAndResumeRunsItAgain) {
     EXPECT_NE(ball()->transform().position(), ballAt);
 }
 
-TEST_F(PauseTest, TheBackKeyPausesOnceUntilResumed) {
+TEST_F(PauseTest, TheBackKeyPausesAndInThePauseMenuResumes) {
     Load();
     BackKey();
     EXPECT_EQ(Pauses(), 1);
     EXPECT_TRUE(log.Contains("back button hit"));
     RunFor(1);
-    BackKey();
+    BackKey(); // the menu is the topmost thing open: the key closes it, never pauses twice
     EXPECT_EQ(Pauses(), 1);
-    EXPECT_TRUE(MenuShown());
-    TapButton("ResumeButton");
+    EXPECT_FALSE(MenuShown());
+    EXPECT_EQ(Time::timeScale, 1);
     BackKey();
     EXPECT_EQ(Pauses(), 2);
+    EXPECT_TRUE(MenuShown());
 }
 
 TEST_F(PauseTest, TapsWhilePausedNeitherServeNorJump) {

@@ -14,6 +14,7 @@
 #include "game/TimeScope.h"
 #include "match/MatchPoints.h"
 #include "match/TwoPlayerMiss.h"
+#include "match/TwoPlayerScoreText.h"
 #include "match/TwoPlayerWinner.h"
 #include "match/WinScreenHandler.h"
 #include "rally/Ball.h"
@@ -107,6 +108,22 @@ class TwoPlayersSceneTest : public TestWorld {
             Frames(1);
         }
         return done();
+    }
+
+    // At a point starting at `one`-`two`, what the other player does (`other`) does not serve; what the
+    // server does (`server`) throws the ball up from player one's ground or down from player two's ceiling.
+    void OnlyTheServerServes(int one, int two, const std::function<void()>& other,
+                             const std::function<void()>& server) {
+        StartPoint(one, two);
+        Frames(20);
+        other();
+        Frames(10);
+        EXPECT_FALSE(Served());
+        server();
+        Frames(3);
+        ASSERT_TRUE(Served());
+        float throwDirection = (one + two) % 2 == 0 ? 1 : -1; // an even sum: player one serves
+        EXPECT_GT(ballBody()->velocity().y * throwDirection, 0.5f);
     }
 
     // The wall of this point rushes to its near limit and is explodable at once.
@@ -203,20 +220,60 @@ TEST_F(TwoPlayersSceneTest, TapsOnTheUpperHalfGoToPlayerTwoAndOnTheLowerHalfToPl
     struct Case {
         int one, two;
         Vector2 serverTap, otherTap;
-        float throwDirection; // the served ball's y velocity: up for player one, down for player two
     };
-    for (Case c : {Case{0, 0, LowerTap, UpperTap, +1}, Case{1, 0, UpperTap, LowerTap, -1}}) {
+    for (Case c : {Case{0, 0, LowerTap, UpperTap}, Case{1, 0, UpperTap, LowerTap}}) {
         SCOPED_TRACE(testing::Message() << c.one << "-" << c.two);
-        StartPoint(c.one, c.two);
-        Frames(20);
-        Tap(c.otherTap); // the other half's player may not act
-        Frames(10);
-        EXPECT_FALSE(Served());
-        Tap(c.serverTap);
-        Frames(3);
-        ASSERT_TRUE(Served());
-        EXPECT_GT(ballBody()->velocity().y * c.throwDirection, 0.5f);
+        OnlyTheServerServes(
+            c.one, c.two, [&] { Tap(c.otherTap); }, [&] { Tap(c.serverTap); });
     }
+}
+
+TEST_F(TwoPlayersSceneTest, EachPlayerHasAKeyOfTheirOwn) {
+    struct Case {
+        int one, two;
+        KeyCode serverKey, otherKey;
+    };
+    auto press = [&](KeyCode key) {
+        Input::KeyDown(key);
+        Frames(2);
+        Input::KeyUp(key);
+        Frames(2);
+    };
+    for (Case c : {Case{0, 0, KeyCode::Space, KeyCode::RightShift},
+                   Case{2, 2, KeyCode::LeftShift, KeyCode::RightShift},
+                   Case{1, 0, KeyCode::RightShift, KeyCode::Space},
+                   Case{1, 2, KeyCode::RightShift, KeyCode::LeftShift}}) {
+        SCOPED_TRACE(testing::Message() << c.one << "-" << c.two);
+        OnlyTheServerServes(
+            c.one, c.two, [&] { press(c.otherKey); }, [&] { press(c.serverKey); });
+    }
+    // Outside a match every tapping key plays for the one player.
+    world->LoadSceneNow("splash");
+    Frames(1);
+    EXPECT_EQ(Input::PlayerTwoKeyTapPosition(), Input::SpaceTapPosition());
+}
+
+TEST_F(TwoPlayersSceneTest, EachHalfShowsItsControlsAtTheMatchStartAndTheScoreStaysUpBetweenPoints) {
+    auto shown = [&](const char* name) { return world->Find(name) != nullptr; };
+    auto scoreShown = [&] {
+        return world->FindObjectOfType<TwoPlayerScoreText>()->GetComponent<Text>()->enabled();
+    };
+    StartPoint(0, 0);
+    Frames(5);
+    EXPECT_TRUE(shown("ControlsHint"));
+    EXPECT_TRUE(shown("ControlsHintPlayerTwo"));
+    EXPECT_FALSE(scoreShown()); // nothing to show at 0-0
+    Tap(LowerTap);
+    Frames(3);
+    ASSERT_TRUE(Served());
+    EXPECT_FALSE(shown("ControlsHint"));
+    EXPECT_FALSE(shown("ControlsHintPlayerTwo"));
+
+    StartPoint(1, 0); // a later point: the score, and no hints
+    Frames(5);
+    EXPECT_FALSE(shown("ControlsHint"));
+    EXPECT_FALSE(shown("ControlsHintPlayerTwo"));
+    EXPECT_TRUE(scoreShown());
 }
 
 TEST_F(TwoPlayersSceneTest, PlayerTwoJumpsDownAndReturnsItsOwnServe) {

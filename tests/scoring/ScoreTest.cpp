@@ -1,5 +1,6 @@
 #include "scoring/ScoringTestWorld.h"
 
+#include "bosses/DefeatedBosses.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -319,14 +320,27 @@ TEST_F(ScoreTest, DisabledTickingShowsTheNewScoreAtOnce) {
 }
 
 TEST_F(ScoreTest, TheDataVersionResetRunsOnceForAnOldVersion) {
-    for (const char* stored : {"", "daily_challanges_old"}) {
-        SCOPED_TRACE(stored);
-        SettingsStore::SetString(Score::VersionKey, stored);
+    // Only bosses that were there to delete make it a warning; a fresh store just gets its marker.
+    struct Case {
+        const char* stored;
+        bool bossBeaten, impossibleBeaten;
+        LogLevel level;
+    };
+    for (Case c : {Case{"", false, false, LogLevel::Message},
+                   Case{"daily_challanges_old", false, false, LogLevel::Message},
+                   Case{"daily_challanges_old", true, false, LogLevel::Warning},
+                   Case{"", false, true, LogLevel::Warning}}) {
+        SCOPED_TRACE(testing::Message() << "'" << c.stored << "' " << c.bossBeaten << c.impossibleBeaten);
+        SettingsStore::SetString(Score::VersionKey, c.stored);
+        if (c.bossBeaten) DefeatedBosses::SaveBossDefeated(Boss::Cannon);
+        if (c.impossibleBeaten) DefeatedBosses::SaveImpossibleModeDefeated();
         log.Clear();
         Score::ResetBossesFromPreviousVersion();
         Score::ResetBossesFromPreviousVersion();
         EXPECT_EQ(log.Count("DELETING BOSSES FROM PREV VERSION!"), 1);
-        EXPECT_TRUE(log.Contains(LogLevel::Warning, "DELETING BOSSES FROM PREV VERSION!"));
+        EXPECT_TRUE(log.Contains(c.level, "DELETING BOSSES FROM PREV VERSION!"));
+        EXPECT_FALSE(DefeatedBosses::IsDefeated(Boss::Cannon));
+        EXPECT_FALSE(DefeatedBosses::IsImpossibleModeDefeated());
         Reopen();
         EXPECT_EQ(SettingsStore::GetString(Score::VersionKey), "daily_challanges_0");
     }

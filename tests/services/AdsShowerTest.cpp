@@ -171,7 +171,7 @@ TEST_F(AdsShowerTest, EveryThirdGameEndsWithAnInterstitialUnlessAVideoWasWatched
         int game;
         bool watchedVideo;
         bool shown;
-        const char* warning;
+        const char* line; // the normal flow: a message, kept off the terminal
     } cases[] = {{3, false, true, "Showing Interstitial Ad"},
                  {4, false, false, "No need to show interstitial ad"},
                  {6, false, true, "Showing Interstitial Ad"},
@@ -201,7 +201,8 @@ TEST_F(AdsShowerTest, EveryThirdGameEndsWithAnInterstitialUnlessAVideoWasWatched
             RunFor(HouseAds::RewardedSeconds + AdsShower::ResultWaitRealSeconds + 0.1f);
         }
         Player::OnBeforeLevelEnd.Raise();
-        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
+        EXPECT_TRUE(log.Contains(LogLevel::Message, c.line));
+        EXPECT_FALSE(log.Contains(LogLevel::Warning, c.line));
         EXPECT_EQ(house->showing() == HouseAds::Showing::Interstitial, c.shown);
         EXPECT_EQ(Time::timeScale, c.shown ? 0 : 1);
         subs.Clear();
