@@ -112,7 +112,6 @@ PauseButton* BuildPauseMenu(World& world, const PauseMenuRefs& refs) {
     auto* reset = controller->AddComponent<GameResetAfterSuspend>();
     reset->SceneLoader = refs.sceneLoader;
     reset->PauseButton = pauseButton;
-    controller->AddComponent<CheckSoundOnStart>();
     return pauseButton;
 }
 
@@ -120,6 +119,5 @@ void BuildSoundCheck(World& world) { world.CreateObject("SoundCheck")->AddCompon
 
 void BuildScreenBackKey(World& world, SceneLoader* sceneLoader) {
     GameObject* obj = world.CreateObject("BackKey");
-    obj->AddComponent<CheckSoundOnStart>();
     obj->AddComponent<AndroidBackButton>()->SceneLoader = sceneLoader;
 }

@@ -17,7 +17,7 @@ inline constexpr float PauseMenuSlideSeconds = 0.35f; // real seconds
 
 PauseButton* BuildPauseMenu(World& world, const PauseMenuRefs& refs);
 
-// The stored mute choice, for scenes without the sound switch.
+// The stored mute choice; RegisterScenes puts one first in every scene.
 void BuildSoundCheck(World& world);
-// A screen between games: the stored mute choice, and the back key going home through `sceneLoader`.
+// A screen between games: the back key going home through `sceneLoader`.
 void BuildScreenBackKey(World& world, SceneLoader* sceneLoader);

@@ -1,8 +1,10 @@
 #include "scoring/ScoringTestWorld.h"
 
+#include "bosses/DefeatedBosses.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/EnumNames.h"
 #include "game/TimeScope.h"
 #include "rally/Ball.h"
 #include "scoring/DisableSuperlativeText.h"
@@ -322,9 +324,22 @@ TEST_F(ScoreTest, TheDataVersionResetRunsOnceForAnOldVersion) {
     for (const char* stored : {"", "daily_challanges_old"}) {
         SCOPED_TRACE(stored);
         SettingsStore::SetString(Score::VersionKey, stored);
+        for (Boss boss : EnumValues<Boss>())
+            DefeatedBosses::SaveBossDefeated(boss);
+        DefeatedBosses::SaveImpossibleModeDefeated();
         log.Clear();
         Score::ResetBossesFromPreviousVersion();
+        Reopen(); // what it cleared is flushed
+        for (Boss boss : EnumValues<Boss>())
+            EXPECT_FALSE(DefeatedBosses::IsDefeated(boss)) << ToString(boss);
+        EXPECT_FALSE(DefeatedBosses::IsImpossibleModeDefeated());
+
+        // Once the version is current, progress made afterwards stays.
+        DefeatedBosses::SaveBossDefeated(Boss::Cannon);
+        DefeatedBosses::SaveImpossibleModeDefeated();
         Score::ResetBossesFromPreviousVersion();
+        EXPECT_TRUE(DefeatedBosses::IsDefeated(Boss::Cannon));
+        EXPECT_TRUE(DefeatedBosses::IsImpossibleModeDefeated());
         EXPECT_EQ(log.Count("DELETING BOSSES FROM PREV VERSION!"), 1);
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "DELETING BOSSES FROM PREV VERSION!"));
         Reopen();
