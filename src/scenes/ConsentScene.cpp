@@ -45,15 +45,16 @@ Button* CardButton(const char* name, GameObject* parent, Vector2 pos, Vector2 si
 }
 
 constexpr const char* Question =
-    "Smashwall keeps your records and progress on this computer. With your consent it also writes "
-    "anonymous play statistics (scenes, game overs, levels) to a local analytics file, to help us "
-    "make the game better. You can change your answer at any time in the settings.";
+    "Smashwall keeps your records on this computer, and a play log (analytics.jsonl) there too. Whatever "
+    "you answer, it notes the screens you open, game overs and missions. With your consent it also notes "
+    "level progress with scores and each time the game is opened. You can change this in the settings.";
 
 constexpr const char* PrivacyText =
-    "What is collected: the names of the screens you open, when a game ends and its score, boss and level "
-    "progress, and when the game is opened.\n\nWhere it goes: one line per event in analytics.jsonl in "
-    "the game's data folder. Nothing is sent anywhere else, and no name or account is part of it.\n\n"
-    "Without consent, level progress and app opens are not recorded.";
+    "Always, with or without consent: the screens you open, game overs, completed missions, bosses fought "
+    "and beaten, prize offers and ads, and your answer here.\n\nOnly with your consent: level and boss "
+    "progress with the final score, and each time the game is opened.\n\nAll of it goes to "
+    "analytics.jsonl in the game's data folder, one line per event. Nothing is sent anywhere, and no name "
+    "or account is part of it.";
 
 // The privacy text over the question: invisible and letting touches through until the link is tapped.
 PrivacyPopUp* BuildPrivacyPopUp(World& world) {

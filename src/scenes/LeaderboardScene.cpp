@@ -22,6 +22,7 @@
 #include "leaderboard/TimeScopeBtn.h"
 #include "leaderboard/UserScoreHighlight.h"
 #include "scenes/MenuArt.h"
+#include "scenes/MissionsBuilder.h"
 #include "scenes/PauseMenuBuilder.h"
 #include "scenes/SceneFlowBuilder.h"
 #include "services/GamesService.h"
@@ -205,6 +206,7 @@ void BuildLeaderboardSceneWith(World& world, const LeaderboardSceneOptions& opti
     st->Scores = scores;
     st->PlayerName = playerName;
     board->AddComponent<CloudHighScore>()->_mock = options.mock;
+    BuildLeaderboardMissions(world);
 
     SceneFlowParts flow = BuildSceneFlow(world);
     InputHandler* input = BuildMenuInput(world);

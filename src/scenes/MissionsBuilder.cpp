@@ -20,6 +20,7 @@
 #include "missions/EternalEzekielMission.h"
 #include "missions/EveningElfMission.h"
 #include "missions/MissionBanner.h"
+#include "missions/MissionEvents.h"
 #include "missions/OpulentOliverMission.h"
 #include "missions/SingleGameScoreMission.h"
 #include "missions/TotalScoreMission.h"
@@ -167,4 +168,11 @@ MissionsParts BuildMissions(World& world, const MissionsRefs& refs) {
     }
     if (refs.canvas) parts.banner = BuildBanner(world, refs.canvas);
     return parts;
+}
+
+void BuildLeaderboardMissions(World& world) {
+    GameObject* holder = world.CreateObject("Missions");
+    holder->AddComponent<MissionEvents>();
+    GameObject* obj = world.CreateObject("CalamityRodentMission", holder);
+    obj->AddComponent<CalamityRodentMission>()->PlayerAvatar = PlayerAvatar::CalamityRodent;
 }

@@ -114,7 +114,6 @@ PauseButton* BuildPauseMenu(World& world, const PauseMenuRefs& refs) {
     auto* reset = controller->AddComponent<GameResetAfterSuspend>();
     reset->SceneLoader = refs.sceneLoader;
     reset->PauseButton = pauseButton;
-    controller->AddComponent<CheckSoundOnStart>();
     return pauseButton;
 }
 
@@ -122,7 +121,6 @@ void BuildSoundCheck(World& world) { world.CreateObject("SoundCheck")->AddCompon
 
 AndroidBackButton* BuildScreenBackKey(World& world, SceneLoader* sceneLoader, Selectable* homeButton) {
     GameObject* obj = world.CreateObject("BackKey");
-    obj->AddComponent<CheckSoundOnStart>();
     auto* back = obj->AddComponent<AndroidBackButton>();
     back->SceneLoader = sceneLoader;
     back->HomeButton = homeButton;

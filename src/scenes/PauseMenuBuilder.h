@@ -19,9 +19,9 @@ inline constexpr float PauseMenuSlideSeconds = 0.35f; // real seconds
 
 PauseButton* BuildPauseMenu(World& world, const PauseMenuRefs& refs);
 
-// The stored mute choice, for scenes without the sound switch.
+// The stored mute choice; RegisterScenes puts one first in every scene.
 void BuildSoundCheck(World& world);
-// A screen between games: the stored mute choice, and the back key. It presses the screen's own
+// A screen between games: the back key. It presses the screen's own
 // `homeButton` (HOME or BACK), or, without one, goes home through `sceneLoader`.
 AndroidBackButton* BuildScreenBackKey(World& world, SceneLoader* sceneLoader,
                                       Selectable* homeButton = nullptr);

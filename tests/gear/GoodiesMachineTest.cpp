@@ -27,6 +27,7 @@
 #include "services/HouseAds.h"
 #include "ui/GreyScaler.h"
 
+#include <map>
 #include <set>
 
 namespace {
@@ -239,4 +240,38 @@ TEST_F(GoodiesMachineTest, ThePrizeIsAnythingLockedAndTheKindThatIsLeftWhenOnlyO
         EXPECT_EQ(kinds.count("ball") == 1, c.expectBalls);
         EXPECT_EQ(kinds.count("bat") == 1, c.expectBats);
     }
+}
+
+TEST_F(GoodiesMachineTest, ABatOrABallComesUpEvenlyAndEveryLockedItemCanBeDrawn) {
+    SettingsStore::DeleteAll();
+    Random::InitState(11);
+    GearLocker::Unlock(BallSprite(2)); // won already, so never drawn again
+    GearLocker::Unlock(BatSprite(3));
+    GearLocker::Unlock(BatSprite(5));
+    std::set<std::string> locked;
+    for (BallSprite b : GearLocker::LockedBalls())
+        locked.insert(ToString(b));
+    for (BatSprite b : GearLocker::LockedBats())
+        locked.insert(ToString(b));
+    ASSERT_EQ(locked.size(), 2u + 9u);
+
+    constexpr int Draws = 1000;
+    std::map<std::string, int> drawn;
+    int bats = 0;
+    for (int draw = 0; draw < Draws; ++draw) {
+        journal.clear();
+        PrizeChooser* chooser = nullptr;
+        world->Build([&] { chooser = world->CreateObject("PrizeChooser")->AddComponent<PrizeChooser>(); });
+        Frames(1);
+        ASSERT_EQ(journal.size(), 1u);
+        ++drawn[journal[0]];
+        if (ParseEnum<BatSprite>(journal[0])) ++bats;
+        world->Destroy(chooser->gameObject());
+    }
+    // Half and half whatever the number of each kind left (2 balls against 9 bats here).
+    EXPECT_NEAR(double(bats) / Draws, 0.5, 0.06);
+    std::set<std::string> seen;
+    for (const auto& [name, count] : drawn)
+        seen.insert(name);
+    EXPECT_EQ(seen, locked);
 }

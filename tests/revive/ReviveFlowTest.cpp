@@ -21,36 +21,23 @@
 #include "scoring/Score.h"
 #include "services/AdsShower.h"
 #include "services/HouseAds.h"
+#include "support/ScriptedAds.h"
 #include "wall/WallFreeze.h"
 
 #include <string>
 
 namespace {
-// An ad service whose reports the test sends, for reports that come late or not at all.
-class ScriptedAds : public AdService {
-  public:
-    int videoRequests = 0;
-    void SetConsent(bool) override {}
-    void Init(const AdAppKey&, const std::vector<Unit>&) override {}
-    void ValidateIntegration() override {}
-    bool IsRewardedVideoAvailable() override { return true; }
-    void ShowRewardedVideo() override { ++videoRequests; }
-    void LoadInterstitial() override {}
-    bool IsInterstitialReady() override { return false; }
-    void ShowInterstitial() override {}
-    void LoadBanner(BannerSize, BannerPosition) override {}
-    void DisplayBanner() override {}
-    void HideBanner() override {}
-    void OnApplicationPause(bool) override {}
-    void Pump(float) override {}
-};
-
 class ReviveFlowTest : public GamePellTest {
   public:
     ReviveFlowTest() {
         auto ads = std::make_unique<HouseAds>(HouseAds::Fill::Always);
         house = ads.get();
         AdService::Use(std::move(ads));
+        Listen();
+    }
+    // Notes the decisions in the journal (again after a reset of the static state).
+    void Listen() {
+        subs.Clear();
         subs.Add(Reviver::OnExtraLife, [this] { journal.push_back("extra life"); });
         subs.Add(Reviver::OnBeforeShowRevivePopup, [this] { journal.push_back("offer"); });
         subs.Add(Reviver::OnRevive, [this] { journal.push_back("revive"); });
@@ -104,6 +91,8 @@ TEST_F(ReviveFlowTest, TheOfferRule) {
         {"game 3, score over the record", 3, 10, 50, false, false, false},
         {"game 4, just under half the record", 4, 100, 49, false, false, false},
         {"game 4, half the record", 4, 100, 50, false, false, true},
+        {"game 4, an odd record: 50 is under half of 101", 4, 101, 50, false, false, false},
+        {"game 4, an odd record: 51 is over half of 101", 4, 101, 51, false, false, true},
         {"game 5, no record yet", 5, 0, 0, false, false, true},
         {"game 6 ends with an interstitial", 6, 0, 80, false, false, false},
         {"game 7", 7, 0, 1, false, false, true},
@@ -259,5 +248,48 @@ TEST_F(ReviveFlowTest, ADoublePressAsksForOneVideo) {
         }
         EXPECT_EQ(giveUps, fill ? 0 : 1); // no video: one failure, one end of the game
         s.Clear();
+    }
+}
+
+TEST_F(ReviveFlowTest, TheWaitsAfterTheVideoRunOnGameTimeThroughAPauseAndSlowMotion) {
+    struct Case {
+        bool rewarded;
+        const char* outcome;
+        float gameSeconds;
+    };
+    for (Case c :
+         {Case{true, "revive", Reviver::RewardDelay}, Case{false, "give up", Reviver::NoRewardDelay}}) {
+        SCOPED_TRACE(c.outcome);
+        world.reset();
+        StaticReset::ResetAll();
+        auto scripted = std::make_unique<ScriptedAds>();
+        ScriptedAds* ads = scripted.get();
+        AdService::Use(std::move(scripted));
+        world = std::make_unique<World>();
+        SettingsStore::DeleteAll();
+        SceneManager::RegisterScene("game_pell", BuildGamePell);
+        Listen();
+        journal.clear();
+        Prepare(4, 0);
+        Load();
+        reviver()->CheckRevive();
+        ASSERT_EQ(journal, std::vector<std::string>{"offer"});
+        Frames(40); // the pop-up has come in
+        TapButton("ReviveButton");
+        Frames(2);
+        ASSERT_EQ(ads->videoRequests, 1);
+        if (c.rewarded) ads->OnRewardedVideoRewarded.Raise("revive");
+        ads->OnRewardedVideoClosed.Raise();
+        // The video's result comes after its real-time wait; from then on the game's own clock counts.
+        ASSERT_TRUE(RunUntil([&] { return !AdsShower::Instance->IsShowingAd(); }, 3));
+        Time::timeScale = 0; // paused
+        RunFor(3);
+        EXPECT_EQ(journal.back(), "offer");
+        Time::timeScale = 0.25f; // slow motion: the wait takes four times as long
+        RunFor(c.gameSeconds * 4 - 0.1f);
+        EXPECT_EQ(journal.back(), "offer");
+        RunFor(0.2f);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), c.outcome), 1);
+        Time::timeScale = 1;
     }
 }
