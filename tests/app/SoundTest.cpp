@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "scenes/GamePellScene.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/SplashScene.h"
 #include "support/TempDataDir.h"
 #include "support/TestWorld.h"
@@ -15,15 +16,13 @@ namespace {
 class SoundTest : public TestWorld {
   public:
     SoundTest() {
-        Input::Clear();
         SceneManager::RegisterScene("splash", BuildSplashScene);
         SceneManager::RegisterScene("game_pell", BuildGamePell);
     }
-    ~SoundTest() override { Input::Clear(); }
     // The sound switch is on the settings panel that the gear wheel opens.
     Toggle* soundToggle() {
         if (!world->Find("SoundToggle")) {
-            GameObject* gear = world->Find("SettingsButton");
+            GameObject* gear = world->Find(ObjectNames::SettingsButton);
             if (!gear) return nullptr;
             Input::Tap(gear->GetComponent<RectTransform>()->screenRect().center());
             Frames(2);

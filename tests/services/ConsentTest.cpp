@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "game/StoredDateTime.h"
 #include "scenes/ConsentScene.h"
+#include "scenes/ObjectNames.h"
 #include "services/ConsentHandler.h"
 #include "services/ConsentSwitch.h"
 #include "services/PrivacyPopUp.h"
@@ -84,7 +85,7 @@ TEST_F(ConsentTest, AConsentIsAskedAgainOnlyWhenMoreThan720HoursOld) {
         EXPECT_EQ(SceneManager::ActiveSceneName(), c.asks ? ConsentSceneName : "logo") << c.hoursAgo;
     }
     // Answering again stores a fresh date.
-    TapButton("ConsentYesButton");
+    TapButton(ObjectNames::ConsentYesButton);
     std::optional<DateTime> stored = StoredDateTime::Read(SettingsStore::GetString(ConsentHandler::DateKey));
     ASSERT_TRUE(stored);
     EXPECT_GE(*stored, Now);
