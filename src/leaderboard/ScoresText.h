@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "game/TimeScope.h"
-#include "leaderboard/LeaderboardScore.h"
+#include "services/LeaderboardScore.h"
 
 #include <string>
 #include <string_view>

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/art/BossArt.h"
 #include "scoring/HideUntilNumGames.h"
 #include "scoring/HideUntilNumGamesText.h"
@@ -77,8 +78,8 @@ GameObject* BuildBossButton(World& world, GameObject* parent, Vector2 position, 
     GameObject* root = UiFactory::CreateRect("BossButtons", parent, position, ButtonSize)->gameObject();
     const float totemX = -ButtonSize.x / 2 + 120;
 
-    Button* open =
-        UiFactory::CreateButton("BossButton", root, {0, 0}, ButtonSize, PanelSprite(), Color::Rgb(0x7C3AED));
+    Button* open = UiFactory::CreateButton(ObjectNames::BossButton, root, {0, 0}, ButtonSize, PanelSprite(),
+                                           Color::Rgb(0x7C3AED));
     GameObject* openObj = open->gameObject();
     openObj->AddComponent<BossBtnToggler>()->IsLocked = false;
     open->onClick.Subscribe([sceneLoader] {

@@ -16,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "scenes/MenuArt.h"
+#include "scenes/ObjectNames.h"
+#include "scenes/Palette.h"
 #include "scenes/SceneFlowBuilder.h"
 #include "services/ConsentBtn.h"
 #include "services/ConsentHandler.h"
@@ -75,7 +77,7 @@ PrivacyPopUp* BuildPrivacyPopUp(World& world) {
     Label("Body", card, {0, 40}, {800, 760}, PrivacyText, 40, Ink);
     auto* popUp = root->AddComponent<PrivacyPopUp>();
     popUp->_canvasGroup = group;
-    Button* close = CardButton("PrivacyCloseButton", card, {0, -470}, {420, 130}, Color::Rgb(0x6366f1),
+    Button* close = CardButton("PrivacyCloseButton", card, {0, -470}, {420, 130}, Palette::MenuIndigo,
                                "CLOSE", 56, Paper);
     close->onClick.Subscribe([popUp] { popUp->Hide(); });
     root->AddComponent<BackKeyTarget>()->Control = close; // reachable only while shown
@@ -98,7 +100,7 @@ void BuildConsentScene(World& world) {
     Label("Title", card, {0, 530}, {860, 140}, "Before you play", 84, Ink, FontStyle::Bold);
     Label("Question", card, {0, 150}, {820, 560}, Question, 46, Ink);
 
-    Button* yes = CardButton("ConsentYesButton", card, {0, -250}, {760, 160}, Color::Rgb(0x22c55e),
+    Button* yes = CardButton(ObjectNames::ConsentYesButton, card, {0, -250}, {760, 160}, Palette::MenuGreen,
                              "YES, THAT'S FINE", 62, Paper);
     yes->gameObject()->AddComponent<ConsentBtn>()->Value = true;
     Button* no = CardButton("ConsentNoButton", card, {0, -440}, {760, 130}, Color::Rgb(0xcbd5e1),

@@ -32,6 +32,8 @@
 #include "gear/PrizeChooser.h"
 #include "gear/YellowScreen.h"
 #include "scenes/MenuArt.h"
+#include "scenes/ObjectNames.h"
+#include "scenes/Palette.h"
 #include "scenes/PauseMenuBuilder.h"
 #include "scenes/SceneFlowBuilder.h"
 #include "scenes/art/BallArt.h"
@@ -90,12 +92,12 @@ const Sprite* BigButton(bool pressed) {
                           [](SpriteRecipe& r, int w, int) {
                               r.Ellipse(w * 0.5f, 60, 126, 56, Color::Rgb(0x4B5563))
                                   .Ellipse(w * 0.5f, 78, 112, 46, Color::Rgb(0x15803D))
-                                  .Ellipse(w * 0.5f, 84, 90, 30, Color::Rgb(0x22C55E));
+                                  .Ellipse(w * 0.5f, 84, 90, 30, Palette::MenuGreen);
                           })
                    : Once("machine_button_up", 260, 200, 100, [](SpriteRecipe& r, int w, int) {
                          r.Ellipse(w * 0.5f, 60, 126, 56, Color::Rgb(0x4B5563))
                              .Rect(w * 0.5f - 112, 60, 224, 60, Color::Rgb(0x15803D))
-                             .Ellipse(w * 0.5f, 120, 112, 46, Color::Rgb(0x22C55E))
+                             .Ellipse(w * 0.5f, 120, 112, 46, Palette::MenuGreen)
                              .Ellipse(w * 0.5f - 30, 132, 44, 16, Color::Rgb(0xBBF7D0, 0.8f));
                      });
 }
@@ -315,7 +317,7 @@ void BuildGoodiesMachineScene(World& world) {
     GameObject* setup = world.CreateObject("Setup");
     setup->AddComponent<ResetTimeScale>();
     setup->AddComponent<limitFramerate>();
-    BuildMenuCamera(world, Color::Rgb(0xF59E0B));
+    BuildMenuCamera(world, Palette::MenuAmber);
     GameObject* bg = Sprited(world, "Background", nullptr,
                              MenuArt::Backdrop(Color::Rgb(0xFCD34D), Color::Rgb(0xEA580C)), {0, 0}, 1, 0);
     bg->transform.SetLocalPosition({0, 0, 5});
@@ -334,8 +336,9 @@ void BuildGoodiesMachineScene(World& world) {
     title->fontStyle = FontStyle::Bold;
     title->horizontalOverflow = HorizontalWrapMode::Overflow;
     title->gameObject()->AddComponent<HideOnYellowScreen>();
-    Button* invisible = UiFactory::CreateButton("GoodiesInvisbleButton", canvas, CanvasPointOf(ButtonPos),
-                                                {320, 280}, nullptr, Color(1, 1, 1, 0));
+    Button* invisible =
+        UiFactory::CreateButton(ObjectNames::GoodiesInvisbleButton, canvas, CanvasPointOf(ButtonPos),
+                                {320, 280}, nullptr, Color(1, 1, 1, 0));
     auto* press = invisible->gameObject()->AddComponent<GoodiesInvisbleButton>();
     press->GoodiesButton = button;
     invisible->onClick.Subscribe([press] { press->OnClick(); });

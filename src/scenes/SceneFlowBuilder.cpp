@@ -2,6 +2,7 @@
 
 #include "app/FadeLevel.h"
 #include "app/Fader.h"
+#include "app/LoadSceneButton.h"
 #include "app/RandomLoadingText.h"
 #include "app/SceneLoader.h"
 #include "engine/animation/AnimationClip.h"
@@ -161,4 +162,14 @@ WorldButton BuildWorldButton(World& world, GameObject* canvas, const std::string
         follow->WorldSize = size;
     }
     return b;
+}
+
+LoadSceneButton* LoadSceneOnTap(const WorldButton& button, InputHandler* input, const std::string& sceneName,
+                                GameObject* fadeOut) {
+    auto* load = button.object->AddComponent<LoadSceneButton>();
+    load->InputHandler = input;
+    load->BoxCollider2D = button.box;
+    load->SceneName = sceneName;
+    load->FadeOutObj = fadeOut;
+    return load;
 }

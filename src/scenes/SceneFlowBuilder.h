@@ -16,6 +16,7 @@ class Canvas;
 class Fader;
 class GameObject;
 class InputHandler;
+class LoadSceneButton;
 class SceneLoader;
 class SpriteRenderer;
 class TapProxy;
@@ -67,3 +68,6 @@ struct WorldButton {
 WorldButton BuildWorldButton(World& world, GameObject* canvas, const std::string& name, Vector2 position,
                              Vector2 size, Color color, const std::string& label, int fontSize,
                              Color labelColor = Color::white());
+// Makes `button` load `sceneName` when tapped, after `fadeOut` (may be null) has faded the screen out.
+LoadSceneButton* LoadSceneOnTap(const WorldButton& button, InputHandler* input, const std::string& sceneName,
+                                GameObject* fadeOut);

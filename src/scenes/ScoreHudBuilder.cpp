@@ -18,6 +18,8 @@
 #include "engine/ui/UiFactory.h"
 #include "missions/MissionEvents.h"
 #include "scenes/GoodiesPopUpBuilder.h"
+#include "scenes/ObjectNames.h"
+#include "scenes/Palette.h"
 #include "scoring/DisableOnGameOver.h"
 #include "scoring/GameCounter.h"
 #include "scoring/GameOver.h"
@@ -39,7 +41,7 @@ constexpr float ScreenHalfHeight = 960;
 
 constexpr Color Ink = Color::Rgb(0xFFFFFF);
 constexpr Color Shade = Color::Rgb(0x10162B, 0.86f);
-constexpr Color Gold = Color::Rgb(0xFFC83D);
+constexpr Color Gold = Palette::Gold;
 constexpr Color HomeBlue = Color::Rgb(0x3D8BFF);
 constexpr Color PlayGreen = Color::Rgb(0x3CCB6A);
 
@@ -166,10 +168,11 @@ GameOverPanelParts BuildGameOverPanel(GameObject* canvas, SceneLoader* sceneLoad
     RectTransform* ui = UiFactory::CreateRect("GameOverUi", rootObj, {0, 0}, {1080, 1920});
     ui->Stretch();
     parts.ui = ui->gameObject();
-    parts.homeButton = UiFactory::CreateButton("HomeButton", parts.ui, {-215, -330}, {370, 150},
+    parts.homeButton = UiFactory::CreateButton(ObjectNames::HomeButton, parts.ui, {-215, -330}, {370, 150},
                                                ButtonSprite(), HomeBlue, "HOME", 56, Ink);
-    parts.playAgainButton = UiFactory::CreateButton("PlayAgainButton", parts.ui, {215, -330}, {370, 150},
-                                                    ButtonSprite(), PlayGreen, "PLAY AGAIN", 52, Ink);
+    parts.playAgainButton =
+        UiFactory::CreateButton(ObjectNames::PlayAgainButton, parts.ui, {215, -330}, {370, 150},
+                                ButtonSprite(), PlayGreen, "PLAY AGAIN", 52, Ink);
     LeaveOnClick(parts.homeButton, sceneLoader, HomeSceneName);
     LeaveOnClick(parts.playAgainButton, sceneLoader, GameSceneName);
     parts.ui->AddComponent<PlayAgainKeys>()->PlayAgain = parts.playAgainButton;

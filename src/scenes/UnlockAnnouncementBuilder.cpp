@@ -22,6 +22,8 @@
 #include "missions/UnlockedShower.h"
 #include "scenes/AvatarTexts.h"
 #include "scenes/MenuArt.h"
+#include "scenes/ObjectNames.h"
+#include "scenes/Palette.h"
 
 #include <memory>
 #include <string>
@@ -78,7 +80,7 @@ const Sprite* OkButton() {
     if (const Sprite* s = Sprite::Find("new_avatar_ok")) return s;
     SpriteRecipe r(150, 50);
     r.RoundedRect(0, 0, 150, 50, 20, Color::Rgb(0x14532D));
-    r.RoundedRect(0, 5, 150, 45, 20, Color::Rgb(0x22C55E));
+    r.RoundedRect(0, 5, 150, 45, 20, Palette::MenuGreen);
     return Sprite::Create("new_avatar_ok", r, 50);
 }
 
@@ -107,8 +109,8 @@ GameObject* BuildPopUp(GameObject* canvas) {
     name->fontStyle = FontStyle::Bold;
     name->horizontalOverflow = HorizontalWrapMode::Overflow;
     UiFactory::CreateText("Hint", popUp, {0, -25}, {740, 50}, "Your next game plays with it", 32, Ink);
-    Button* ok = UiFactory::CreateButton("NewMasterPopUpButton", popUp, {0, -95}, {260, 80}, OkButton(),
-                                         Color::white(), "OK", 48, Color::white());
+    Button* ok = UiFactory::CreateButton(ObjectNames::NewMasterPopUpButton, popUp, {0, -95}, {260, 80},
+                                         OkButton(), Color::white(), "OK", 48, Color::white());
     if (Text* label = ok->GetComponentInChildren<Text>()) label->fontStyle = FontStyle::Bold;
     ok->onClick.Subscribe([popUp] { popUp->SetActive(false); });
     popUp->AddComponent<BackKeyTarget>()->Control = ok;

@@ -30,6 +30,8 @@
 #include "scenes/GearDressingBuilder.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuSounds.h"
+#include "scenes/ObjectNames.h"
+#include "scenes/Palette.h"
 #include "scenes/PauseMenuBuilder.h"
 #include "scenes/SceneFlowBuilder.h"
 
@@ -104,7 +106,7 @@ void BuildWinnerScene(World& world) {
     BuildGearDressing(world);
     GameObject* bg = world.CreateObject("Background");
     bg->transform.SetLocalPosition({0, 0, 5});
-    bg->AddComponent<SpriteRenderer>(MenuArt::Backdrop(Color::Rgb(0xf59e0b), Color::Rgb(0x7c2d12)))
+    bg->AddComponent<SpriteRenderer>(MenuArt::Backdrop(Palette::MenuAmber, Color::Rgb(0x7c2d12)))
         ->sortingLayer = SortingLayer::Background;
     GameObject* glow = world.CreateObject("Glow");
     glow->transform.SetLocalPosition({FigurePos.x, FigurePos.y + 1.5f, 4});
@@ -137,8 +139,8 @@ void BuildWinnerScene(World& world) {
     AndroidBackButton* back = BuildScreenBackKey(world, flow.sceneLoader);
     InputHandler* input = BuildMenuInput(world);
 
-    WorldButton again = BuildWorldButton(world, canvas, "PlayAgainButton", {-2.45f, -7.6f}, {4.3f, 1.5f},
-                                         Color::Rgb(0x22c55e), "PLAY AGAIN", 60);
+    WorldButton again = BuildWorldButton(world, canvas, ObjectNames::PlayAgainButton, {-2.45f, -7.6f},
+                                         {4.3f, 1.5f}, Palette::MenuGreen, "PLAY AGAIN", 60);
     auto* start = again.object->AddComponent<StartGameButton>();
     start->InputHandler = input;
     start->BoxCollider2D = again.box;
@@ -147,13 +149,9 @@ void BuildWinnerScene(World& world) {
     start->FadeOutObj = flow.fadeOut;
     again.object->AddComponent<PlayAgainKeys>()->PlayAgain = again.focus;
 
-    WorldButton home = BuildWorldButton(world, canvas, "HomeButton", {2.45f, -7.6f}, {4.3f, 1.5f},
-                                        Color::Rgb(0x6366f1), "HOME", 60);
-    auto* toHome = home.object->AddComponent<LoadSceneButton>();
-    toHome->InputHandler = input;
-    toHome->BoxCollider2D = home.box;
-    toHome->SceneName = "splash";
-    toHome->FadeOutObj = flow.fadeOut;
+    WorldButton home = BuildWorldButton(world, canvas, ObjectNames::HomeButton, {2.45f, -7.6f}, {4.3f, 1.5f},
+                                        Palette::MenuIndigo, "HOME", 60);
+    LoadSceneOnTap(home, input, "splash", flow.fadeOut);
     back->HomeButton = home.focus;
 }
 

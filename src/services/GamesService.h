@@ -1,6 +1,6 @@
 #pragma once
 #include "game/TimeScope.h"
-#include "leaderboard/LeaderboardScore.h"
+#include "services/LeaderboardScore.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "wall/WallBoomEffect.h"
 
+#include "engine/core/CloneRemap.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
-#include "rally/CloneRemap.h"
 
 #include <algorithm>
 

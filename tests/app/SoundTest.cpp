@@ -6,6 +6,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/Scenes.h"
 #include "support/TempDataDir.h"
 #include "support/TestWorld.h"
@@ -14,14 +15,12 @@ namespace {
 class SoundTest : public TestWorld {
   public:
     SoundTest() {
-        Input::Clear();
         RegisterScenes();
     }
-    ~SoundTest() override { Input::Clear(); }
     // The sound switch is on the settings panel that the gear wheel opens.
     Toggle* soundToggle() {
         if (!world->Find("SoundToggle")) {
-            GameObject* gear = world->Find("SettingsButton");
+            GameObject* gear = world->Find(ObjectNames::SettingsButton);
             if (!gear) return nullptr;
             Input::Tap(gear->GetComponent<RectTransform>()->screenRect().center());
             Frames(2);

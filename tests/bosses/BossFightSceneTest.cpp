@@ -34,19 +34,10 @@ class BossFightSceneTest : public TestWorld {
   public:
     BossFightSceneTest() {
         SettingsStore::DeleteAll();
-        Input::Clear();
         SceneManager::RegisterScene("game_pell", BuildGamePell);
         SceneManager::RegisterScene("boss_challenge", BuildBossChallengeScene);
     }
-    ~BossFightSceneTest() override { Input::Clear(); }
 
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
     // Loads a level against `boss` and brings the boss in through the normal wall's own explosion; returns
     // the ball of the serve against it.
     GameObject* FightBoss(const std::string& boss) {

@@ -91,13 +91,6 @@ class CatchingBossesTest : public TestWorld {
         Canon::OnShootBall.Subscribe([this] { events.push_back("shoot"); });
         Frames(1);
     }
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
     bool Has(const std::string& e) const {
         return std::find(events.begin(), events.end(), e) != events.end();
     }

@@ -16,6 +16,7 @@
 #include "gear/SnapSelector.h"
 #include "gear/StoreInputHandler.h"
 #include "gear/TouchRotator.h"
+#include "scenes/ObjectNames.h"
 #include "support/TestWorld.h"
 
 #include <vector>
@@ -25,7 +26,6 @@ class CarouselTest : public TestWorld {
   public:
     CarouselTest() {
         SettingsStore::DeleteAll();
-        Input::Clear();
         world->Build([this] {
             GameObject* cam = world->CreateObject("Main Camera");
             cam->tag = "MainCamera";
@@ -44,8 +44,8 @@ class CarouselTest : public TestWorld {
             selector->SelectDelay = 0.3f;
             input = world->CreateObject("Input")->AddComponent<StoreInputHandler>();
             Canvas* canvas = UiFactory::CreateCanvas(*world, "Canvas");
-            button = UiFactory::CreateButton("HomeButton", canvas->gameObject(), {-400, 830}, {220, 120},
-                                             nullptr, Color::white());
+            button = UiFactory::CreateButton(ObjectNames::HomeButton, canvas->gameObject(), {-400, 830},
+                                             {220, 120}, nullptr, Color::white());
             input->ScaleWithScreenSizeUiRectsToIgnore.push_back(button->rectTransform());
         });
         subs.Add(StoreInputHandler::OnTouchStart, [this](Vector2) { journal.push_back("start"); });
@@ -58,10 +58,7 @@ class CarouselTest : public TestWorld {
         subs.Add(TouchRotator::OnDidMove, [this] { ++didMoves; });
         Frames(1);
     }
-    ~CarouselTest() override {
-        subs.Clear();
-        Input::Clear();
-    }
+    ~CarouselTest() override { subs.Clear(); }
     float Angle() const { return CircleSnapper::NormalizedAngle(ring->transform.localEulerAngles().y); }
     // A finger dragged from `from` to `to` in `steps` frames, then lifted.
     void Drag(Vector2 from, Vector2 to, int steps) {

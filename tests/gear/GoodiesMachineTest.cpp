@@ -20,6 +20,7 @@
 #include "rally/Ball.h"
 #include "scenes/GoodiesMachineScene.h"
 #include "scenes/GoodiesScene.h"
+#include "scenes/ObjectNames.h"
 #include "scoring/GameOverParent.h"
 #include "scoring/ScoringTestWorld.h"
 #include "services/AdService.h"
@@ -43,7 +44,6 @@ void UnlockAllBats() {
 class GoodiesMachineTest : public ScoringTestWorld {
   public:
     GoodiesMachineTest() {
-        Input::Clear();
         auto ads = std::make_unique<HouseAds>(HouseAds::Fill::Always);
         house = ads.get();
         AdService::Use(std::move(ads));
@@ -55,10 +55,7 @@ class GoodiesMachineTest : public ScoringTestWorld {
         SceneManager::RegisterScene(GoodiesMachineSceneName, BuildGoodiesMachineScene);
         SceneManager::RegisterScene(GoodiesSceneName, BuildGoodiesScene);
     }
-    ~GoodiesMachineTest() override {
-        subs.Clear();
-        Input::Clear();
-    }
+    ~GoodiesMachineTest() override { subs.Clear(); }
 
     // The game-over panel of a game that just ended, with the scene's ad gateway and scene loader.
     void GameOver() {
@@ -149,10 +146,10 @@ TEST_F(GoodiesMachineTest, TheOfferLeadsThroughTheVideoAndTheMachineToTheGearScr
     EXPECT_EQ(journal, (std::vector<std::string>{"pop-up"}));
     EXPECT_EQ(SettingsStore::GetInt("datPoptja30iphone"), 1);
 
-    TapButton("GoodiesPopUpButton");
+    TapButton(ObjectNames::GoodiesPopUpButton);
     EXPECT_EQ(journal.back(), "click");
     RunFor(0.7f);
-    EXPECT_FALSE(world->Find("GoodiesPopUpButton")->GetComponent<Button>()->enabled());
+    EXPECT_FALSE(world->Find(ObjectNames::GoodiesPopUpButton)->GetComponent<Button>()->enabled());
     EXPECT_EQ(house->showing(), HouseAds::Showing::RewardedVideo);
     RunFor(HouseAds::RewardedSeconds + AdsShower::ResultWaitRealSeconds + 0.9f);
     EXPECT_EQ(world->activeSceneName(), "score_hud_test"); // a second of real time after the reward
@@ -171,14 +168,14 @@ TEST_F(GoodiesMachineTest, TheOfferLeadsThroughTheVideoAndTheMachineToTheGearScr
     subs.Add(GoodiesButton::OnButtonPressed, [&] { ++presses; });
     Frames(40);
     Vector2 bigButton =
-        world->Find("GoodiesInvisbleButton")->GetComponent<RectTransform>()->screenRect().center();
+        world->Find(ObjectNames::GoodiesInvisbleButton)->GetComponent<RectTransform>()->screenRect().center();
     Input::Tap(bigButton);
     Frames(2);
     EXPECT_EQ(presses, 1);
     Input::Tap(bigButton); // the invisible button is gone: a second press does nothing
     Frames(2);
     EXPECT_EQ(presses, 1);
-    EXPECT_EQ(world->Find("GoodiesInvisbleButton"), nullptr);
+    EXPECT_EQ(world->Find(ObjectNames::GoodiesInvisbleButton), nullptr);
 
     ASSERT_TRUE(Loaded(GoodiesSceneName, 8));
     Frames(2);
@@ -193,13 +190,13 @@ TEST_F(GoodiesMachineTest, AVideoWithoutRewardLeavesThePlayerOnTheGameOverScreen
     GameOver();
     ASSERT_NE(OfferedPopUp(), nullptr);
     RunFor(0.6f);
-    TapButton("GoodiesPopUpButton");
+    TapButton(ObjectNames::GoodiesPopUpButton);
     RunFor(2);
     ASSERT_EQ(house->showing(), HouseAds::Showing::RewardedVideo);
     Input::Tap(house->CloseButton().center());
     RunFor(AdsShower::ResultWaitRealSeconds + 3);
     EXPECT_EQ(world->activeSceneName(), "score_hud_test");
-    EXPECT_TRUE(world->Find("GoodiesPopUpButton")->GetComponent<Button>()->enabled());
+    EXPECT_TRUE(world->Find(ObjectNames::GoodiesPopUpButton)->GetComponent<Button>()->enabled());
     EXPECT_NE(OfferedPopUp(), nullptr);
 }
 

@@ -24,6 +24,7 @@
 #include "missions/PlayerAvatarUnlocker.h"
 #include "missions/PlayerText.h"
 #include "rally/Player.h"
+#include "scenes/ObjectNames.h"
 #include "support/TestWorld.h"
 #include "ui/GreyScaler.h"
 
@@ -34,12 +35,10 @@ class GoodiesSceneTest : public TestWorld {
   public:
     GoodiesSceneTest() {
         SettingsStore::DeleteAll();
-        Input::Clear();
         SceneManager::RegisterScene(GoodiesSceneName, BuildGoodiesScene);
         for (const char* other : {"splash", "game_pell"})
             SceneManager::RegisterScene(other, [](World& w) { w.CreateObject("Elsewhere"); });
     }
-    ~GoodiesSceneTest() override { Input::Clear(); }
 
     void Load() {
         ASSERT_TRUE(world->LoadSceneNow(GoodiesSceneName));
@@ -78,7 +77,7 @@ class GoodiesSceneTest : public TestWorld {
         TapScreen(o->GetComponent<Button>()->rectTransform()->screenRect().center());
     }
     bool Active(const char* name) const { return world->Find(name) != nullptr; }
-    Button* PlayButton() const { return world->Find("PlayButton")->GetComponent<Button>(); }
+    Button* PlayButton() const { return world->Find(ObjectNames::PlayButton)->GetComponent<Button>(); }
 };
 } // namespace
 
@@ -133,7 +132,7 @@ TEST_F(GoodiesSceneTest, ALockedAvatarInFrontOpensItsMissionAndKeepsTheSelection
     TurnRing(15 / 0.09f);
     EXPECT_NEAR(RingAngle(), 345, 1e-3f);
 
-    TapButton("OkButton");
+    TapButton(ObjectNames::OkButton);
     EXPECT_FALSE(Active("MissionPopUpWhackBoy"));
     TurnRing(15 / 0.09f); // back to PlayerOne, the selected one: nothing to select, play again
     EXPECT_NEAR(RingAngle(), 0, 1e-3f);
@@ -167,7 +166,7 @@ TEST_F(GoodiesSceneTest, BallsAndBatsSelectWhenWonAndInviteToTheMachineWhenLocke
     world->Find("BatDarkScepter")->GetComponent<GearScreenBat>()->Select();
     EXPECT_EQ(BatSelector::GetSelectedBatFromDb(), BatSprite::GameTime);
 
-    TapButton("OkButton");
+    TapButton(ObjectNames::OkButton);
     EXPECT_FALSE(Active("GearPopUp"));
     world->Find("BatDarkScepter")->GetComponent<GearScreenBat>()->Select();
     EXPECT_EQ(BatSelector::GetSelectedBatFromDb(), BatSprite::DarkScepter);
@@ -205,14 +204,15 @@ TEST_F(GoodiesSceneTest, ADragPansTheCameraWithinItsRectangleAndIsNoTap) {
 }
 
 TEST_F(GoodiesSceneTest, ThePlayButtonStartsASinglePlayerGameAndHomeGoesHome) {
-    for (const char* button : {"PlayButton", "HomeButton"}) {
+    for (const char* button : {ObjectNames::PlayButton, ObjectNames::HomeButton}) {
         SCOPED_TRACE(button);
         Player::IsSinglePlayer = false;
         Load();
         TapButton(button);
         RunFor(1.5f);
-        EXPECT_EQ(world->activeSceneName(), std::string(button) == "PlayButton" ? "game_pell" : "splash");
-        if (std::string(button) == "PlayButton") {
+        EXPECT_EQ(world->activeSceneName(),
+                  std::string(button) == ObjectNames::PlayButton ? "game_pell" : "splash");
+        if (std::string(button) == ObjectNames::PlayButton) {
             EXPECT_TRUE(Player::IsSinglePlayer);
         }
     }

@@ -12,6 +12,7 @@
 #include "leaderboard/CloudHighScore.h"
 #include "leaderboard/HighScoreErrorText.h"
 #include "scenes/LeaderboardScene.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/SplashScene.h"
 #include "scoring/Score.h"
 #include "services/LocalGamesService.h"
@@ -75,7 +76,7 @@ class LeaderboardScreenTest : public TestWorld {
     bool Shown(const char* name) { return world->Find(name) != nullptr; }
     bool Highlighted() { return world->Find("UserScoreHighlight")->GetComponent<Image>()->enabled(); }
     bool AllScopesDisabled() {
-        for (const char* n : {"TodayButton", "WeekButton", "AllTimeButton"})
+        for (const char* n : {ObjectNames::TodayButton, ObjectNames::WeekButton, "AllTimeButton"})
             if (ButtonOf(n)->IsInteractable()) return false;
         return true;
     }
@@ -138,7 +139,7 @@ TEST_F(LeaderboardScreenTest, ADailyRecordIsReportedOnceAndTheReportRestartsItsW
     SettingsStore::SetInt(Score::DailyHighScoreKey, 120);
     SettingsStore::SetString(Score::DailyDateKey, StoredDateTime::Write(Start.AddHours(-1)));
     Open();
-    Choose("TodayButton");
+    Choose(ObjectNames::TodayButton);
     EXPECT_TRUE(log.Contains("Reporting HighScore: 120, TimeScope: Today"));
     EXPECT_EQ(log.Count("DidAlreadyReportScore: False"), 2); // all time, then today
     std::string date = SettingsStore::GetString(Score::DailyDateKey);
@@ -150,7 +151,7 @@ TEST_F(LeaderboardScreenTest, ADailyRecordIsReportedOnceAndTheReportRestartsItsW
     ASSERT_EQ(lastTop.size(), 1u);
     EXPECT_EQ(lastTop[0].value, 120);
 
-    Choose("TodayButton");
+    Choose(ObjectNames::TodayButton);
     EXPECT_TRUE(log.Contains("DidAlreadyReportScore: True"));
     EXPECT_EQ(Rows(), 2); // the all-time report and one daily report
     EXPECT_EQ(fetched, 3);
@@ -168,7 +169,7 @@ TEST_F(LeaderboardScreenTest, AnExpiredWeeklyRecordIsReportedAsZeroAndStoredFres
     std::string old = StoredDateTime::Write(Start.AddHours(-169));
     SettingsStore::SetString(Score::WeeklyDateKey, old);
     Open();
-    Choose("WeekButton");
+    Choose(ObjectNames::WeekButton);
     EXPECT_TRUE(log.Contains("Reporting HighScore: 0, TimeScope: Week"));
     EXPECT_EQ(SettingsStore::GetInt(Score::WeeklyHighScoreKey), 0);
     std::string date = SettingsStore::GetString(Score::WeeklyDateKey);
@@ -180,7 +181,7 @@ TEST_F(LeaderboardScreenTest, AnExpiredWeeklyRecordIsReportedAsZeroAndStoredFres
 TEST_F(LeaderboardScreenTest, AFailedReportRaisesTheErrorAtOnceAndAgainAtTheTimeout) {
     Open();
     ASSERT_EQ(fetched, 1);
-    Tap("TodayButton");
+    Tap(ObjectNames::TodayButton);
     // The sign-in of the load is answered; then the file goes bad before the report.
     for (int i = 0; i < 10 && !AllScopesDisabled(); ++i)
         Frames(1);
@@ -224,7 +225,7 @@ TEST_F(LeaderboardScreenTest, AListMissingTheReportedRecordIsFetchedOnceMoreThen
     SettingsStore::SetString(Score::DailyDateKey, date);
     SettingsStore::SetString(CloudHighScore::LastDailyReportKey, date);
     Open();
-    Tap("TodayButton");
+    Tap(ObjectNames::TodayButton);
     RunFor(6);
     EXPECT_TRUE(log.Contains("DidAlreadyReportScore: True"));
     // Today's list holds the all-time report of 0 made at sign-in, but not the 120.
@@ -258,7 +259,7 @@ TEST_F(LeaderboardScreenTest, TheOwnLineBelowTheTopTenAndAScopeChange) {
     EXPECT_TRUE(Highlighted());
     EXPECT_EQ(TextOf("LeaderBoardNames").substr(0, 11), "1. player0\n");
 
-    Tap("WeekButton");
+    Tap(ObjectNames::WeekButton);
     Frames(2);
     EXPECT_FALSE(Highlighted());
     EXPECT_TRUE(AllScopesDisabled());
@@ -281,7 +282,7 @@ TEST_F(LeaderboardScreenTest, TheTestListArrivesAtOnceWithoutTheService) {
     ASSERT_EQ(fetched, 1);
     EXPECT_EQ(lastTop.size(), 10u);
     EXPECT_TRUE(Highlighted());
-    Tap("WeekButton");
+    Tap(ObjectNames::WeekButton);
     Frames(2);
     EXPECT_EQ(fetched, 2);
     EXPECT_TRUE(Shown("Texts")); // not covered by the loading line
@@ -315,12 +316,12 @@ TEST_F(LeaderboardScreenTest, HomeOpensItAndBackLeadsHome) {
         Vector3 screen = Camera::main()->WorldToScreenPoint(o->transform.position());
         Input::Tap({screen.x, screen.y});
     };
-    tapWorldButton("LeaderboardButton");
+    tapWorldButton(ObjectNames::LeaderboardButton);
     RunFor(1.5f);
     ASSERT_EQ(world->activeSceneName(), LeaderboardSceneName);
     RunFor(3);
     EXPECT_EQ(fetched, 1);
-    tapWorldButton("HomeButton");
+    tapWorldButton(ObjectNames::HomeButton);
     RunFor(1.5f);
     EXPECT_EQ(world->activeSceneName(), SplashSceneName);
 }

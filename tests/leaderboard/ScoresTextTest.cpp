@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "leaderboard/CloudHighScore.h"
 #include "scenes/LeaderboardScene.h"
+#include "scenes/ObjectNames.h"
 #include "support/TempDataDir.h"
 #include "support/TestWorld.h"
 
@@ -138,7 +139,7 @@ TEST_F(ScoresTextList, TheServicesOwnScreenHidesTheListAndTheScopes) {
     CloudHighScore::OnHighScoreAndroid.Raise();
     Frames(1);
     EXPECT_FALSE(world->Find("Texts"));
-    EXPECT_FALSE(world->Find("WeekButton"));
+    EXPECT_FALSE(world->Find(ObjectNames::WeekButton));
     EXPECT_FALSE(world->Find("AndroidText"));
     RunFor(3.1f);
     EXPECT_TRUE(world->Find("AndroidText"));

@@ -7,6 +7,7 @@
 #include "engine/system/Random.h"
 #include "main/Bot.h"
 #include "main/RunLoop.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/Scenes.h"
 #include "support/TestWorld.h"
 
@@ -17,14 +18,10 @@ class BotKeysTest : public TestWorld {
   public:
     BotKeysTest() {
         SettingsStore::DeleteAll();
-        Input::Clear();
         RegisterScenes();
         Random::InitState(7);
     }
-    ~BotKeysTest() override {
-        Input::Clear();
-        Application::ClearQuit();
-    }
+    ~BotKeysTest() override { Application::ClearQuit(); }
 };
 } // namespace
 
@@ -53,5 +50,5 @@ TEST_F(BotKeysTest, EveryOtherStartFromHomeGoesByTabAndEnter) {
         world->Frame(RunLoop::HeadlessFrameSeconds);
     }
     EXPECT_EQ(gameLoads, 2);
-    EXPECT_EQ(bot.stats().lastButton, "PlayButton");
+    EXPECT_EQ(bot.stats().lastButton, ObjectNames::PlayButton);
 }

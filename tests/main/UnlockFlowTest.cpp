@@ -15,6 +15,7 @@
 #include "missions/PlayerUnlockedEvent.h"
 #include "rally/Ball.h"
 #include "rally/Player.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/Scenes.h"
 #include "scenes/art/AvatarArt.h"
 #include "scoring/Score.h"
@@ -32,11 +33,9 @@ class UnlockFlowTest : public TestWorld {
   public:
     UnlockFlowTest() {
         SettingsStore::DeleteAll();
-        Input::Clear();
         RegisterScenes();
         Random::InitState(7);
     }
-    ~UnlockFlowTest() override { Input::Clear(); }
 
     // Bot-driven frames until `done`, at most `seconds` of simulated time.
     bool PlayUntil(Bot& bot, const std::function<bool()>& done, float seconds) {
@@ -82,7 +81,7 @@ TEST_F(UnlockFlowTest, TwentyHitsShowWhackBoyMidRallyTheHomeScreenAnnouncesAndTh
     // The bot reads the pop-up, closes it and starts the next game.
     ASSERT_TRUE(PlayUntil(
         bot, [&] { return Scene() == "game_pell"; }, 30));
-    EXPECT_EQ(bot.stats().lastButton, "PlayButton");
+    EXPECT_EQ(bot.stats().lastButton, ObjectNames::PlayButton);
     EXPECT_EQ(bot.stats().buttonTaps, taps + 2) << "OK, then play";
     EXPECT_EQ(announced.size(), 1u);
     world->Frame(RunLoop::HeadlessFrameSeconds);

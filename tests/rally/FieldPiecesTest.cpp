@@ -32,11 +32,7 @@ constexpr float Step = 0.02f;
 
 class FieldPiecesTest : public TestWorld {
   public:
-    FieldPiecesTest() {
-        SettingsStore::DeleteAll();
-        Input::Clear();
-    }
-    ~FieldPiecesTest() override { Input::Clear(); }
+    FieldPiecesTest() { SettingsStore::DeleteAll(); }
 
     const AudioClip* Clip() {
         SoundRecipe r;

@@ -10,17 +10,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "rally/BooHandler.h"
-#include "rally/GamePellFixture.h"
 #include "rally/InputHandler.h"
 #include "revive/ExtraLifePowerUp.h"
 #include "revive/PowerUps.h"
 #include "revive/RevivePopUpButton.h"
 #include "revive/Reviver.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/ReviveBuilder.h"
 #include "scoring/GameCounter.h"
 #include "scoring/Score.h"
 #include "services/AdsShower.h"
 #include "services/HouseAds.h"
+#include "support/GamePellFixture.h"
 #include "support/ScriptedAds.h"
 #include "wall/WallFreeze.h"
 
@@ -148,16 +149,16 @@ TEST_F(ReviveFlowTest, TheExtraLifeFirstThenAVideoThenTheEnd) {
     // Second miss: the offer; the video watched to its end revives.
     ASSERT_TRUE(UntilDecision());
     ASSERT_EQ(journal.back(), "offer");
-    EXPECT_FALSE(world->Find("PauseButton")->GetComponent<PauseButton>()->shown());
+    EXPECT_FALSE(world->Find(ObjectNames::PauseButton)->GetComponent<PauseButton>()->shown());
     Frames(40); // a person reads the pop-up
-    TapButton("ReviveButton");
+    TapButton(ObjectNames::ReviveButton);
     EXPECT_FALSE(popUp()->activeSelf());
     EXPECT_EQ(house->showing(), HouseAds::Showing::RewardedVideo);
     EXPECT_EQ(Time::timeScale, 0);
     RunFor(HouseAds::RewardedSeconds + AdsShower::ResultWaitRealSeconds);
     ASSERT_TRUE(RunUntil([&] { return journal.back() == "revive"; }, 1));
     EXPECT_TRUE(log.Contains("Rewarded ad was successfully shown!"));
-    EXPECT_TRUE(world->Find("PauseButton")->GetComponent<PauseButton>()->shown());
+    EXPECT_TRUE(world->Find(ObjectNames::PauseButton)->GetComponent<PauseButton>()->shown());
     ASSERT_NO_FATAL_FAILURE(ExpectRelaunch());
 
     // Third miss: the game is over at once.
@@ -190,7 +191,7 @@ TEST_F(ReviveFlowTest, AVideoClosedEarlyGivesUpAfterTheWaits) {
     Tap();
     ASSERT_TRUE(UntilDecision());
     ASSERT_EQ(journal.back(), "offer");
-    TapButton("ReviveButton");
+    TapButton(ObjectNames::ReviveButton);
     RunFor(3);
     Tap(house->CloseButton().center());
     RunFor(AdsShower::ResultWaitRealSeconds + Reviver::NoRewardDelay - 0.1f);
@@ -209,7 +210,7 @@ TEST_F(ReviveFlowTest, ARewardForTheReviveThatArrivesAfterTheOfferRanOutIsRefuse
     Tap();
     ASSERT_TRUE(UntilDecision());
     ASSERT_EQ(journal.back(), "offer");
-    TapButton("ReviveButton");
+    TapButton(ObjectNames::ReviveButton);
     // Meanwhile the player gave up (as when the offer's timer ran out first).
     reviver()->GiveUp();
     ads->OnRewardedVideoRewarded.Raise("revive");
@@ -239,7 +240,7 @@ TEST_F(ReviveFlowTest, ADoublePressAsksForOneVideo) {
         EventSubscriptions s;
         s.Add(Reviver::OnGiveUp, [&] { ++giveUps; });
         reviver()->CheckRevive();
-        auto* button = world->Find("ReviveButton")->GetComponent<RevivePopUpButton>();
+        auto* button = world->Find(ObjectNames::ReviveButton)->GetComponent<RevivePopUpButton>();
         button->Click();
         button->Click();
         RunFor(Reviver::NoRewardDelay + 0.5f);

@@ -21,6 +21,7 @@
 #include "rally/Player.h"
 #include "scenes/FieldBuilder.h"
 #include "scenes/GamePellScene.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/Scenes.h"
 #include "scoring/BottomSmashChecker.h"
 #include "scoring/BottomSmashCombo.h"
@@ -51,7 +52,6 @@ class TwoPlayersSceneTest : public TestWorld {
     static constexpr Vector2 UpperTap{540, 1500};
 
     TwoPlayersSceneTest() {
-        Input::Clear();
         RegisterScenes();
         subs.Add(Player::OnPlayerServing,
                  [this](bool isPlayerOne, GameObject*) { servers.push_back(isPlayerOne); });
@@ -61,10 +61,7 @@ class TwoPlayersSceneTest : public TestWorld {
             playerOneMissed = one()->isTurn();
         });
     }
-    ~TwoPlayersSceneTest() override {
-        subs.Clear();
-        Input::Clear();
-    }
+    ~TwoPlayersSceneTest() override { subs.Clear(); }
 
     void SetPoints(int one, int two) {
         SettingsStore::SetInt(Score::PlayerOneScoreKey, one);
@@ -95,19 +92,6 @@ class TwoPlayersSceneTest : public TestWorld {
     // The line on the fade-out overlay, which stays inactive until a fade begins.
     GameObject* LoadingText() const {
         return world->FindObjectOfType<TwoPlayerMiss>()->LoadingText->gameObject();
-    }
-
-    void Tap(Vector2 screen) {
-        Input::Tap(screen);
-        Frames(2);
-    }
-    // Frames until `done` holds, at most `seconds`; whether it held.
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
     }
 
     // At a point starting at `one`-`two`, what the other player does (`other`) does not serve; what the
@@ -494,8 +478,8 @@ TEST_F(TwoPlayersSceneTest, TheHomeScreensTwoPlayersButtonOpensAFreshMatch) {
 class GamePellGameOverTest : public TwoPlayersSceneTest {};
 
 TEST_F(GamePellGameOverTest, TheGameOverButtonsWorkByTap) {
-    for (auto [buttonName, scene] :
-         {std::pair{"HomeButton", "splash"}, std::pair{"PlayAgainButton", "game_pell"}}) {
+    for (auto [buttonName, scene] : {std::pair{ObjectNames::HomeButton, "splash"},
+                                     std::pair{ObjectNames::PlayAgainButton, "game_pell"}}) {
         SCOPED_TRACE(buttonName);
         Player::IsSinglePlayer = true;
         ASSERT_TRUE(world->LoadSceneNow("game_pell"));
@@ -535,7 +519,8 @@ TEST_F(GamePellGameOverTest, AGameEndedInSlowMotionPlaysAgainAtFullSpeed) {
     ASSERT_TRUE(RunUntil([&] { return controls->activeInHierarchy(); }, 20));
     EXPECT_NE(Time::timeScale, 1) << "the slow motion outlived the game";
     Frames(2);
-    auto corners = world->Find("PlayAgainButton")->GetComponent<RectTransform>()->GetScreenCorners();
+    auto corners =
+        world->Find(ObjectNames::PlayAgainButton)->GetComponent<RectTransform>()->GetScreenCorners();
     loads.clear();
     Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
     ASSERT_TRUE(RunUntil([&] { return !loads.empty(); }, 10));

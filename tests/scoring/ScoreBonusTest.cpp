@@ -3,7 +3,7 @@
 #include "engine/ui/Text.h"
 #include "scoring/DisableSuperlativeText.h"
 #include "scoring/SuperlativeShower.h"
-#include "wall/SmashTestScene.h"
+#include "support/SmashTestScene.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "scoring/ShowIfScoreX2.h"
 #include "engine/ui/Image.h"
-#include "wall/SmashTestScene.h"
+#include "support/SmashTestScene.h"
 
 namespace {
 

@@ -31,12 +31,10 @@ class AdsShowerTest : public TestWorld {
   public:
     AdsShowerTest() {
         SettingsStore::DeleteAll();
-        Input::Clear();
         auto ads = std::make_unique<HouseAds>(HouseAds::Fill::Always);
         house = ads.get();
         AdService::Use(std::move(ads));
     }
-    ~AdsShowerTest() override { Input::Clear(); }
 
     AdsShower* MakeShower(const char* name = "AdsShower") {
         AdsShower* s = nullptr;

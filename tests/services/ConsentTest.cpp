@@ -7,6 +7,7 @@
 #include "game/StoredDateTime.h"
 #include "engine/animation/Animator.h"
 #include "scenes/ConsentScene.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/SplashScene.h"
 #include "services/ConsentHandler.h"
 #include "services/ConsentSwitch.h"
@@ -86,7 +87,7 @@ TEST_F(ConsentTest, AConsentIsAskedAgainOnlyWhenMoreThan720HoursOld) {
         EXPECT_EQ(SceneManager::ActiveSceneName(), c.asks ? ConsentSceneName : "logo") << c.hoursAgo;
     }
     // Answering again stores a fresh date.
-    TapButton("ConsentYesButton");
+    TapButton(ObjectNames::ConsentYesButton);
     std::optional<DateTime> stored = StoredDateTime::Read(SettingsStore::GetString(ConsentHandler::DateKey));
     ASSERT_TRUE(stored);
     EXPECT_GE(*stored, Now);

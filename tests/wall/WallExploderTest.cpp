@@ -1,7 +1,7 @@
 #include "bosses/Cerberus.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "wall/SmashTestScene.h"
+#include "support/SmashTestScene.h"
 #include "wall/TopWhackNow.h"
 #include "wall/WallBoomEffect.h"
 #include "wall/WallDebugExplode.h"

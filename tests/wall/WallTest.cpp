@@ -2,7 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/system/StaticReset.h"
-#include "wall/SmashTestScene.h"
+#include "support/SmashTestScene.h"
 #include "wall/WallFaceChanger.h"
 #include "wall/WallFreeze.h"
 

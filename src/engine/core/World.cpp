@@ -366,8 +366,9 @@ void World::RemoveDestroyed() {
     std::vector<GameObject*> roots;
     roots.swap(_rootsScratch);
     roots.clear();
-    for (auto& o : _objects)
-        if (o->_destroyPending && (!o->_parent || !o->_parent->_destroyPending)) roots.push_back(o.get());
+    for (auto* list : {&_objects, &_templates}) // a template goes as a scene object does
+        for (auto& o : *list)
+            if (o->_destroyPending && (!o->_parent || !o->_parent->_destroyPending)) roots.push_back(o.get());
     for (GameObject* r : roots)
         DestroyNow(r);
     roots.clear();

@@ -1,4 +1,4 @@
-#include "main/BotKeys.h"
+#include "main/bot/BotKeys.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"

@@ -1,0 +1,13 @@
+#pragma once
+#include "main/bot/BotScreen.h"
+
+// The leaderboard, opened from home now and then: the bot chooses today and this week in turn, reading
+// each list (the scope buttons stay unusable while one loads), and goes back.
+class LeaderboardScreen final : public BotScreen {
+  public:
+    bool Play(BotContext& bot) override;
+
+  private:
+    double _since = -1; // when the bot arrived on the visit it is browsing
+    int _scopesLookedAt = 0;
+};
