@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "leaderboard/CloudHighScore.h"
+#include "leaderboard/EnableButtonOnHighScoreLoad.h"
 #include "leaderboard/HighScoreErrorText.h"
 #include "leaderboard/ScoresText.h"
 #include "leaderboard/TimeScopeBtn.h"
@@ -110,8 +111,9 @@ void BuildScopeButtons(GameObject* canvas) {
                                     Palette::MenuIndigo, s.label, 50, Color::white());
         if (Text* label = button->gameObject()->GetComponentInChildren<Text>())
             label->fontStyle = FontStyle::Bold;
-        // Nothing to choose until the first list is in.
+        // Nothing to choose until the first load is in.
         button->SetInteractable(false);
+        button->gameObject()->AddComponent<EnableButtonOnHighScoreLoad>()->Button = button;
         Image* bar = UiFactory::CreateImage(
             std::string(s.name) + " SelectBar", canvas, {s.x, ScopeButtonsY - 90}, {250, 16},
             RoundedPanel("leaderboard_select_bar", 250, 16, 8), Color::Rgb(0xfef08a));

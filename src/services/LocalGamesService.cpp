@@ -58,6 +58,13 @@ class LeaderboardFile {
             Fail();
             return;
         }
+        // SQLite falls back to reading a file this account may not write, and even its write lock
+        // succeeds there: only the first write would fail, with no word on why.
+        if (sqlite3_db_readonly(_db, "main") == 1) {
+            readOnly = true;
+            error = LocalGamesService::ReadOnlyReason;
+            return;
+        }
         sqlite3_busy_timeout(_db, LocalGamesService::BusyTimeoutMs);
         // Taking the write lock proves the file can be written before anyone relies on it.
         if (!Exec("BEGIN IMMEDIATE")) return;
@@ -87,6 +94,7 @@ class LeaderboardFile {
     bool ready() const { return _ready; }
     sqlite3* db() const { return _db; }
     std::string error;
+    bool readOnly = false;
 
     void Fail() { error = _db ? sqlite3_errmsg(_db) : "out of memory"; }
 
@@ -105,6 +113,13 @@ bool Usable(const LeaderboardFile& f, const std::string& path, const char* what)
     if (f.ready()) return true;
     Log::Warning(std::string(what) + ": the leaderboard file " + path + " cannot be used: " + f.error);
     return false;
+}
+
+// For the leaderboard screen: the folder on a line of its own, so that a long path still wraps.
+std::string ReadOnlyProblem(const std::string& path) {
+    std::filesystem::path p(path);
+    return "the leaderboard file " + p.filename().string() + "\nin " + p.parent_path().string() +
+           "\nis read-only for this account";
 }
 } // namespace
 
@@ -155,6 +170,7 @@ void LocalGamesService::Debug(const std::string& text) const {
 void LocalGamesService::Authenticate(SuccessCallback callback) {
     LeaderboardFile f(_file);
     _authenticated = Usable(f, _file, "Sign-in failed");
+    _problem = f.readOnly ? ReadOnlyProblem(_file) : "";
     Debug(std::string("authenticate ") + _user.id + (_authenticated ? ": signed in" : ": refused"));
     bool ok = _authenticated;
     GamesServiceCallbacks::Post([callback = std::move(callback), ok] {
@@ -167,6 +183,7 @@ void LocalGamesService::ReportScore(int64_t score, const std::string& leaderboar
     bool ok = false;
     if (_authenticated) {
         LeaderboardFile f(_file);
+        _problem = f.readOnly ? ReadOnlyProblem(_file) : "";
         if (Usable(f, _file, "Score report failed")) {
             Statement insert(f.db(), "INSERT INTO reports(leaderboard, user, name, value, time)"
                                      " VALUES(?1, ?2, ?3, ?4, ?5)");
@@ -200,6 +217,7 @@ void LocalGamesService::LoadScores(const Leaderboard& leaderboard, ScoresCallbac
     bool ok = false;
     if (_authenticated) {
         LeaderboardFile f(_file);
+        _problem = f.readOnly ? ReadOnlyProblem(_file) : "";
         if (Usable(f, _file, "Loading scores failed")) {
             int64_t hours = WindowHours(leaderboard.timeScope);
             int64_t since = hours > 0 ? DeviceClock::UtcNow().Ticks() - hours * DateTime::TicksPerHour
@@ -259,6 +277,7 @@ void LocalGamesService::LoadUsers(const std::vector<std::string>& userIDs, Users
     std::vector<User> users;
     if (_authenticated) {
         LeaderboardFile f(_file);
+        _problem = f.readOnly ? ReadOnlyProblem(_file) : "";
         if (Usable(f, _file, "Loading players failed")) {
             Statement query(f.db(), "SELECT name FROM reports WHERE user = ?1 ORDER BY time DESC, rowid DESC"
                                     " LIMIT 1");

@@ -211,3 +211,16 @@ TEST_F(CarouselTest, InputIsMutedFromTheCameraGlideUntilTheRingHasSnapped) {
     Drag({300, 900}, {700, 900}, 4);
     EXPECT_FALSE(journal.empty());
 }
+
+// A tap on the ring after a fling starts from rest: the ring does not turn on with the fling's last
+// step (a slot further, a mission opened), it snaps where it stands at once.
+TEST_F(CarouselTest, ATapAfterAFlingSnapsWhereTheRingStands) {
+    Drag({300, 900}, {700, 900}, 5);
+    Frames(120); // eases, snaps, selects
+    ASSERT_EQ(snapAngles.size(), 1u);
+    const float settled = Angle();
+    Drag({540, 900}, {540, 900}, 0);
+    Frames(20);
+    EXPECT_EQ(snapAngles.size(), 2u) << "snapped at once";
+    EXPECT_NEAR(Angle(), settled, 1e-3f);
+}

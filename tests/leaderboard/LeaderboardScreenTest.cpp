@@ -16,6 +16,7 @@
 #include "scenes/SplashScene.h"
 #include "scoring/Score.h"
 #include "services/LocalGamesService.h"
+#include "support/OtherAccount.h"
 #include "support/TempDataDir.h"
 #include "support/TestWorld.h"
 
@@ -216,6 +217,32 @@ TEST_F(LeaderboardScreenTest, AnUnusableFileShowsTheErrorTextAndIsLeftAlone) {
     EXPECT_TRUE(AllScopesDisabled());
     EXPECT_TRUE(fs::is_directory(file));
     EXPECT_TRUE(fs::is_empty(file));
+}
+
+// A second account of this computer opens the leaderboard on a shared file that it may only read: the
+// error text and the terminal both name the file and say it is read-only.
+TEST_F(LeaderboardScreenTest, ASharedFileThisAccountMayOnlyReadIsNamedOnTheScreen) {
+    Seed("ann", 500);
+    enum Fault { NoError = 1, Listed = 2, TextSilent = 4, NotLogged = 8 };
+    int faults = RunAsReaderOf(file.string(), [&] {
+        Open();
+        int f = 0;
+        if (errors != 1 || !Shown("HighScoreError")) f |= NoError;
+        if (fetched != 0) f |= Listed;
+        const std::string shown = TextOf("HighScoreError");
+        if (shown.find("read-only") == std::string::npos ||
+            shown.find(LocalGamesService::FileName) == std::string::npos ||
+            shown.find(file.parent_path().string()) == std::string::npos)
+            f |= TextSilent;
+        if (!log.Contains(LogLevel::Warning, file.string() + " cannot be used: it is read-only")) f |= NotLogged;
+        return f;
+    });
+    ASSERT_NE(faults, -1) << "no other account to read the file as";
+    EXPECT_FALSE(faults & NoError);
+    EXPECT_FALSE(faults & Listed);
+    EXPECT_FALSE(faults & TextSilent) << "the error text names the file and says it is read-only";
+    EXPECT_FALSE(faults & NotLogged);
+    EXPECT_EQ(Rows(), 1) << "nothing was written";
 }
 
 TEST_F(LeaderboardScreenTest, AListMissingTheReportedRecordIsFetchedOnceMoreThenFails) {
