@@ -1,6 +1,7 @@
 #include "main/CommandLine.h"
 
 #include "engine/time/DateTime.h"
+#include "services/OnlineGamesService.h"
 
 #include <CLI/CLI.hpp>
 
@@ -197,6 +198,16 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv,
                 return std::filesystem::is_regular_file(v, ec) ? std::string() : "no replay file " + v;
             },
             "", "file"));
+    app.add_option("--scores-server", o.scoresServer,
+                   "Online scores server (smashwall-scores) to use as the games service, instead of the local "
+                   "leaderboard file")
+        ->type_name("URL")
+        ->check(CLI::Validator(
+            [](std::string& v) {
+                return OnlineGamesService::IsServerUrl(v) ? std::string()
+                                                          : "--scores-server must be an http:// or https:// URL";
+            },
+            "", "url"));
     app.add_flag("--dump-settings", o.dumpSettings,
                  "Print the stored settings (key, type, value per line, sorted) and exit");
 

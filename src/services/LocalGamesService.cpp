@@ -7,6 +7,7 @@
 #include "engine/system/StaticReset.h"
 #include "engine/time/DeviceClock.h"
 #include "game/StoredDateTime.h"
+#include "scoresapi/TimeScopeWindow.h"
 #include "scoring/ScoreFormat.h"
 #include "services/GamesServiceCallbacks.h"
 
@@ -14,9 +15,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
 #include <pwd.h>
 #include <unistd.h>
+
+static_assert(TimeScopeWindow::TicksPerHour == DateTime::TicksPerHour);
 
 namespace {
 std::string g_defaultFile;
@@ -25,17 +27,6 @@ StaticReset::Entry g_reset([] { g_defaultFile.clear(); });
 constexpr const char* Schema = "CREATE TABLE reports(leaderboard TEXT NOT NULL, user TEXT NOT NULL,"
                                " name TEXT NOT NULL, value INTEGER NOT NULL, time INTEGER NOT NULL);"
                                "CREATE INDEX reports_by_board ON reports(leaderboard, time);";
-
-int64_t WindowHours(TimeScope scope) {
-    switch (scope) {
-    case TimeScope::Today:
-        return 24;
-    case TimeScope::Week:
-        return 168;
-    default:
-        return 0;
-    }
-}
 
 using Statement = SqliteStatement;
 
@@ -219,9 +210,7 @@ void LocalGamesService::LoadScores(const Leaderboard& leaderboard, ScoresCallbac
         LeaderboardFile f(_file);
         _problem = f.readOnly ? ReadOnlyProblem(_file) : "";
         if (Usable(f, _file, "Loading scores failed")) {
-            int64_t hours = WindowHours(leaderboard.timeScope);
-            int64_t since = hours > 0 ? DeviceClock::UtcNow().Ticks() - hours * DateTime::TicksPerHour
-                                      : std::numeric_limits<int64_t>::min();
+            int64_t since = TimeScopeWindow::Start(leaderboard.timeScope, DeviceClock::UtcNow().Ticks());
             Statement query(f.db(),
                             "WITH best AS (SELECT user, max(value) AS value FROM reports"
                             "   WHERE leaderboard = ?1 AND time >= ?2 GROUP BY user),"

@@ -108,6 +108,10 @@ TEST(CommandLineTest, BadArgumentsExitTwoWithAMessage) {
         {"--screenshot", "/no/such/dir/x.png"},
         {"--log", "/no/such/dir/l.txt"},
         {"--log", "/tmp"},
+        // the scores server is a plain http(s) address
+        {"--scores-server", "127.0.0.1:8080"},
+        {"--scores-server", "file:///etc/passwd"},
+        {"--scores-server", "http://user:secret@host"},
     };
     for (const auto& args : cases) {
         std::string line;
