@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/MenuArt.h"
 #include "scenes/SceneFlowBuilder.h"
 #include "services/ConsentBtn.h"
@@ -85,6 +86,7 @@ void BuildConsentScene(World& world) {
     GameObject* bg = world.CreateObject("Background");
     bg->AddComponent<SpriteRenderer>(MenuArt::Backdrop(Color::Rgb(0x1e3a8a), Color::Rgb(0x0b1020)))
         ->sortingLayer = SortingLayer::Background;
+    BuildBannerHider(world);
 
     Canvas* canvas = BuildMenuCanvas(world, "ConsentCanvas");
     GameObject* ui = canvas->gameObject();

@@ -20,6 +20,7 @@
 #include "leaderboard/ScoresText.h"
 #include "leaderboard/TimeScopeBtn.h"
 #include "leaderboard/UserScoreHighlight.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/MenuArt.h"
 #include "scenes/SceneFlowBuilder.h"
 #include "services/GamesService.h"
@@ -205,6 +206,7 @@ void BuildLeaderboardSceneWith(World& world, const LeaderboardSceneOptions& opti
     board->AddComponent<CloudHighScore>()->_mock = options.mock;
 
     SceneFlowParts flow = BuildSceneFlow(world);
+    BuildBannerHider(world);
     InputHandler* input = BuildMenuInput(world);
     WorldButton home = BuildWorldButton(world, canvas, "HomeButton", {0, -8.15f}, {5.0f, 1.4f},
                                         Color::Rgb(0x22c55e), "BACK", 60);

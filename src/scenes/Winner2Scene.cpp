@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "match/TwoPlayerWinner.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/MenuArt.h"
 #include "scenes/PauseMenuBuilder.h"
 #include "scenes/SceneFlowBuilder.h"
@@ -73,6 +74,7 @@ void BuildWinner2Scene(World& world) {
                        std::to_string(two) + " - " + std::to_string(one));
 
     SceneFlowParts flow = BuildSceneFlow(world);
+    BuildBannerHider(world);
     BuildScreenBackKey(world, flow.sceneLoader);
     InputHandler* input = BuildMenuInput(world);
 

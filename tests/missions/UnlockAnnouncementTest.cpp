@@ -68,7 +68,7 @@ TEST_F(UnlockAnnouncementTest, TheFirstHomeScreenAfterAnUnlockAnnouncesItOnceThe
         EXPECT_EQ(SettingsStore::GetInt(MissionListener::NewPlayerUnlockedKey), 0);
 
         // Its OK closes it.
-        PopUp()->transform.Find("NewMasterPopUpButton")->gameObject()->GetComponent<Button>()->Press();
+        PopUp()->transform.Find("Card/NewMasterPopUpButton")->gameObject()->GetComponent<Button>()->Press();
         EXPECT_FALSE(PopUp()->activeSelf());
 
         LoadHome();
