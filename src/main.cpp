@@ -127,6 +127,8 @@ int main(int argc, char** argv) {
         // The bot draws its pauses from a generator of its own, so it never shifts the game's random draws.
         Bot bot(options.seed ? *options.seed : std::random_device{}());
         if (options.bot) loop.beforeFrame = [&bot](World& w, RunSummary&) { bot.BeforeFrame(w); };
+        // Counted from the input, so that a replay counts the recorded run's keys.
+        loop.afterFrame = [](World&, RunSummary& s) { s.CountKeys(); };
         replay.Attach(loop);
         loop.onWindow = [&](Window& window) { DesktopWindow::SetUp(window, options, replay); };
         if (!world.LoadSceneNow(scene)) {
