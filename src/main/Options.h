@@ -27,4 +27,5 @@ struct Options {
     bool fullscreen = false;     // start in desktop fullscreen, whatever the stored choice
     std::string record;          // replay file to write, or empty
     std::string replay;          // replay file to play back, or empty
+    std::string frameTimes;      // CSV file of every frame's wall time, or empty
 };

@@ -115,7 +115,7 @@ TEST_F(ReviveFlowTest, TheOfferRule) {
         world.reset();
         StaticReset::ResetAll();
         AdService::Use(std::make_unique<HouseAds>(c.noFill ? HouseAds::Fill::Never : HouseAds::Fill::Always));
-        world = std::make_unique<World>();
+        NewWorld();
         SettingsStore::DeleteAll();
         SceneManager::RegisterScene("game_pell", BuildGamePell);
         Prepare(c.game, c.record);
@@ -241,7 +241,7 @@ TEST_F(ReviveFlowTest, ADoublePressAsksForOneVideo) {
             AdService::Use(std::move(scripted));
         else
             AdService::Use(std::make_unique<HouseAds>(HouseAds::Fill::Never));
-        world = std::make_unique<World>();
+        NewWorld();
         SettingsStore::DeleteAll();
         SceneManager::RegisterScene("game_pell", BuildGamePell);
         Load();

@@ -19,6 +19,9 @@ class TestWorld : public ::testing::Test {
     void Frames(int n, float dt = 1.0f / 60.0f);
     // Runs frames until `seconds` of real time have passed.
     void RunFor(float seconds, float dt = 1.0f / 60.0f);
+    // Replaces the world with a fresh one (static state kept); the old one dies first, as the engine has
+    // one live world at a time.
+    void NewWorld();
 
     Log::Capture log;
     // A shared record of what happened, for components under test to write into; outlives the world.
