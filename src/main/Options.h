@@ -28,4 +28,5 @@ struct Options {
     std::string record;          // replay file to write, or empty
     std::string replay;          // replay file to play back, or empty
     std::string scoresServer;    // URL of the online scores server; empty: the setting, else the local file
+    std::string frameTimes;      // CSV file of every frame's wall time, or empty
 };

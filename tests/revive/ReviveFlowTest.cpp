@@ -105,7 +105,7 @@ TEST_F(ReviveFlowTest, TheOfferRule) {
         world.reset();
         StaticReset::ResetAll();
         AdService::Use(std::make_unique<HouseAds>(c.noFill ? HouseAds::Fill::Never : HouseAds::Fill::Always));
-        world = std::make_unique<World>();
+        NewWorld();
         SettingsStore::DeleteAll();
         SceneManager::RegisterScene("game_pell", BuildGamePell);
         Prepare(c.game, c.record);
@@ -231,7 +231,7 @@ TEST_F(ReviveFlowTest, ADoublePressAsksForOneVideo) {
             AdService::Use(std::move(scripted));
         else
             AdService::Use(std::make_unique<HouseAds>(HouseAds::Fill::Never));
-        world = std::make_unique<World>();
+        NewWorld();
         SettingsStore::DeleteAll();
         SceneManager::RegisterScene("game_pell", BuildGamePell);
         Load();

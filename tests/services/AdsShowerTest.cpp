@@ -237,7 +237,7 @@ TEST_F(AdsShowerTest, EveryThirdGameEndsWithAnInterstitialUnlessAVideoWasWatched
         auto fresh = std::make_unique<HouseAds>(HouseAds::Fill::Always);
         house = fresh.get();
         AdService::Use(std::move(fresh));
-        world = std::make_unique<World>();
+        NewWorld();
         log.Clear();
         SettingsStore::SetInt(GameCounter::GameCounterKey, c.game - 1);
         int willShow = 0;
