@@ -266,6 +266,7 @@ TEST_F(ReviveFlowTest, TheWaitsAfterTheVideoRunOnGameTimeThroughAPauseAndSlowMot
         auto scripted = std::make_unique<ScriptedAds>();
         ScriptedAds* ads = scripted.get();
         AdService::Use(std::move(scripted));
+        world.reset(); // one live world at a time
         world = std::make_unique<World>();
         SettingsStore::DeleteAll();
         SceneManager::RegisterScene("game_pell", BuildGamePell);

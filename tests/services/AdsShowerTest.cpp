@@ -113,6 +113,7 @@ TEST_F(AdsShowerTest, OneVideoDeliversOneResultWhateverTheServiceReports) {
              Case{"failed, then closed", false, {"failed", "closed"}, 0, 1},
          }) {
         SCOPED_TRACE(c.what);
+        world.reset(); // one live world at a time
         world = std::make_unique<World>();
         StaticReset::ResetAll();
         auto scripted = std::make_unique<ScriptedAds>();
