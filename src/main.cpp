@@ -143,6 +143,8 @@ int main(int argc, char** argv) {
                 if (inner) inner(w, summary);
             };
         }
+        // Counted from the input, so that a replay counts the recorded run's keys.
+        loop.afterFrame = [](World&, RunSummary& s) { s.CountKeys(); };
         replay.Attach(loop);
         loop.onWindow = [&](Window& window) { DesktopWindow::SetUp(window, options, replay); };
         if (!world.LoadSceneNow(scene)) {

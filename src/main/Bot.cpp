@@ -23,6 +23,10 @@ Bot::Stats Bot::stats() const {
     return {{_rally.stats()}, _bot.hand.taps(), _bot.hand.keyPresses(), _bot.hand.lastTapped()};
 }
 
+int Bot::keys() const {
+    return _bot.hand.keyPresses() + _bot.overRallyHand.keyPresses() + _rally.stats().keyTaps;
+}
+
 Bot::InterruptionStats Bot::interruptions() const {
     return {_revive.taken(), _ads.closed(), _pauseMenu.pauses(), _pauseMenu.resumes()};
 }

@@ -49,6 +49,9 @@ class Bot {
     void BeforeFrame(World& world);
 
     Stats stats() const;
+    // Every press it made by the keyboard: the back key, "Play again" by Space or Enter, a player's key in
+    // a match, and Enter on a focused button.
+    int keys() const;
     InterruptionStats interruptions() const;
 
   private:

@@ -219,6 +219,10 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv,
                                                           : "--scores-server must be an http:// or https:// URL";
             },
             "", "url"));
+    app.add_option("--frame-times", o.frameTimes,
+                   "Write every frame's wall time and scene to FILE as CSV (frame,ms,scene,load)")
+        ->type_name("FILE")
+        ->check(CLI::Validator([](std::string& v) { return CheckOutputPath(v); }, "", "path"));
     app.add_flag("--dump-settings", o.dumpSettings,
                  "Print the stored settings (key, type, value per line, sorted) and exit");
 

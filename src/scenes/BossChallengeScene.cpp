@@ -30,6 +30,7 @@
 #include "gear/ClaimItButton.h"
 #include "rally/Player.h"
 #include "revive/PowerUps.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/BossButtonBuilder.h"
 #include "scenes/MenuArt.h"
 #include "scenes/PauseMenuBuilder.h"
@@ -286,6 +287,7 @@ void BuildBossChallengeScene(World& world) {
                            MenuArt::Backdrop(Color::Rgb(0x4C1D95), Color::Rgb(0x0F0A2E)))
         ->raycastTarget = false;
     SceneFlowParts flow = BuildSceneFlow(world);
+    BuildBannerHider(world);
 
     auto* state = world.CreateObject("BossScreenState")->AddComponent<BossScreenState>();
     state->SceneLoader = flow.sceneLoader;

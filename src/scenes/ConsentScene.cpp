@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/MenuArt.h"
 #include "scenes/ObjectNames.h"
 #include "scenes/Palette.h"
@@ -91,6 +92,7 @@ void BuildConsentScene(World& world) {
     GameObject* bg = world.CreateObject("Background");
     bg->AddComponent<SpriteRenderer>(MenuArt::Backdrop(Color::Rgb(0x1e3a8a), Color::Rgb(0x0b1020)))
         ->sortingLayer = SortingLayer::Background;
+    BuildBannerHider(world);
 
     Canvas* canvas = BuildMenuCanvas(world, "ConsentCanvas");
     GameObject* ui = canvas->gameObject();

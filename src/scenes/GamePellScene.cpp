@@ -3,6 +3,7 @@
 #include "app/AndroidBackButton.h"
 #include "app/ResetTimeScale.h"
 #include "app/SceneLoader.h"
+#include "camera/CameraShake.h"
 #include "camera/CameraZoomV2.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/UiFactory.h"
 #include "match/PlayerControlsHint.h"
 #include "match/WinScreenHandler.h"
+#include "missions/MissionBanner.h"
 #include "rally/Ball.h"
 #include "rally/BallCollideBox.h"
 #include "rally/BallShadow.h"
@@ -51,7 +53,11 @@
 #include "scenes/WinnerScene.h"
 #include "scenes/art/RallyArt.h"
 #include "scoring/Score.h"
+#include "scoring/ScoreBonus.h"
+#include "scoring/SuperlativeShower.h"
 #include "services/AnalyticsGameOver.h"
+#include "ui/MessageLane.h"
+#include "wall/TopWhackNow.h"
 
 #include <utility>
 
@@ -118,7 +124,7 @@ void BuildServeHints(World& world) {
     serveText->fontStyle = FontStyle::Bold;
     serveText->gameObject()->AddComponent<ServeText>()->ShowForPlayerOne = true;
 
-    RectTransform* tip = UiFactory::CreateRect("ServeToolTip", root, {0, 240}, {600, 200});
+    RectTransform* tip = UiFactory::CreateRect("ServeToolTip", root, {0, 240}, {600, 160});
     Image* icon =
         UiFactory::CreateImage("serve_tip", tip->gameObject(), {0, 0}, {160, 160}, RallyArt::TapIcon());
     icon->raycastTarget = false;
@@ -206,6 +212,24 @@ void BuildCameraZoom(GameObject* camObj, GameObject* ballObj, const Framing& fra
     zoom->BossIntroMaxSizeIncrease = 4;
 }
 
+// The boss's name and progress, the bonus, the praise and the smash prompt share one lane under the score.
+// Only holders that live as long as the scene go in: the boss header's own names and bar come and go.
+void BuildMessageLane(World& world, const BonusTextParts& texts) {
+    auto* lane = world.CreateObject("MessageLane")->AddComponent<MessageLane>();
+    auto add = [lane](GameObject* o) {
+        if (o)
+            if (auto* rt = o->GetComponent<RectTransform>()) lane->Items.push_back(rt);
+    };
+    for (const auto& o : world.objects()) // switched off until the boss level turns it on
+        if (o->name == "BossHeader") add(o.get());
+    add(world.Find("ServeText"));
+    add(world.Find("ServeToolTip"));
+    add(texts.bonus ? texts.bonus->gameObject() : nullptr);
+    add(texts.superlatives ? texts.superlatives->gameObject() : nullptr);
+    add(texts.topWhackNow ? texts.topWhackNow->gameObject() : nullptr);
+    if (auto* banner = world.FindObjectOfType<MissionBanner>(true); banner && banner->Panel)
+        lane->Over.push_back(banner->Panel->GetComponent<RectTransform>());
+}
 } // namespace
 
 void BuildGameScene(World& world, const GameSceneOptions& options) {
@@ -280,6 +304,7 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
         BuildTwoPlayersParts(world, refs);
         BuildMatchSmash(player, playerTwo);
         BuildTwoPlayerServeHints(world);
+        BuildBannerHider(world);
     } else {
         ScoreHudRefs hudRefs;
         hudRefs.sceneLoader = flow.sceneLoader;
@@ -291,7 +316,7 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
 
         BonusTextRefs bonusRefs;
         bonusRefs.playerBottom = &player->gameObject()->FindChild("bottom")->transform;
-        BuildBonusTexts(bonusRefs);
+        BonusTextParts bonusTexts = BuildBonusTexts(bonusRefs);
 
         BuildServeHints(world);
         BuildLevelBackgrounds(world, field.background);
@@ -301,9 +326,11 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
         BuildGameAds(world);
         BuildBossLevel(world, {wallParts.object, input, flow.sceneLoader, hud.canvas, &hud.gameOver, wallRefs,
                                camObj, player->gameObject(), ballObj});
+        BuildMessageLane(world, bonusTexts);
     }
 
     BuildCameraZoom(camObj, ballObj, framing);
+    camObj->AddComponent<CameraShake>(); // after the zoom, which places the camera first
 }
 
 void BuildGamePell(World& world) { BuildGameScene(world, {}); }

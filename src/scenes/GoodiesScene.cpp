@@ -47,6 +47,7 @@
 #include "missions/MissionPopUpShower.h"
 #include "missions/PlayerAvatarUnlocker.h"
 #include "missions/PlayerText.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/AvatarFigure.h"
 #include "scenes/AvatarTexts.h"
 #include "scenes/MenuArt.h"
@@ -61,6 +62,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 
 namespace {
@@ -378,6 +380,17 @@ void BuildPopUps(GameObject* canvas, StoreInputHandler* input) {
 
 void BuildScreenUi(World& world, SceneLoader* loader, StoreInputHandler* input) {
     GameObject* canvas = BuildMenuCanvas(world)->gameObject();
+    // Bands behind the title and the play button, so the panned gear passes under them, not through them.
+    for (auto [name, edge, height, colour] : {std::tuple{"HeaderBackdrop", 1.0f, 330.0f, 0x5B21B6u},
+                                              std::tuple{"FooterBackdrop", 0.0f, 270.0f, 0x1E1B4Bu}}) {
+        Image* band = UiFactory::CreateImage(name, canvas, {0, 0}, {0, height}, nullptr, Color::Rgb(colour));
+        RectTransform* rt = band->rectTransform();
+        rt->anchorMin = {0, edge};
+        rt->anchorMax = {1, edge};
+        rt->pivot = {0.5f, edge};
+        rt->SetAnchoredPosition({0, 0});
+        band->raycastTarget = false;
+    }
     Text* title = Label("Title", canvas, {0, 820}, {1000, 160}, "GOODIES", 110, Ink);
     title->raycastTarget = false;
     Label("Hint", canvas, {0, 700}, {1000, 70}, "swipe to pick your player", 40, Color::Rgb(0xC7D2FE))
@@ -439,6 +452,7 @@ void BuildGoodiesScene(World& world) {
     bg->GetComponent<SpriteRenderer>()->sortingLayer = SortingLayer::Background;
 
     SceneFlowParts flow = BuildSceneFlow(world);
+    BuildBannerHider(world);
     GameObject* inputObj = world.CreateObject("StoreInput");
     auto* input = inputObj->AddComponent<StoreInputHandler>();
 

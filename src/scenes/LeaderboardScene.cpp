@@ -21,6 +21,7 @@
 #include "leaderboard/ScoresText.h"
 #include "leaderboard/TimeScopeBtn.h"
 #include "leaderboard/UserScoreHighlight.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MissionsBuilder.h"
 #include "scenes/PauseMenuBuilder.h"
@@ -208,6 +209,7 @@ void BuildLeaderboardSceneWith(World& world, const LeaderboardSceneOptions& opti
     BuildLeaderboardMissions(world);
 
     SceneFlowParts flow = BuildSceneFlow(world);
+    BuildBannerHider(world);
     InputHandler* input = BuildMenuInput(world);
     WorldButton home = BuildWorldButton(world, canvas, ObjectNames::HomeButton, {0, -8.15f}, {5.0f, 1.4f},
                                         Palette::MenuGreen, "BACK", 60);

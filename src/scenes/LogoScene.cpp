@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuSounds.h"
 #include "scenes/SceneFlowBuilder.h"
@@ -56,6 +57,7 @@ void BuildLogoScene(World& world) {
         ->sortingLayer = SortingLayer::Background;
 
     SceneFlowParts flow = BuildSceneFlow(world, {.fadeOutTime = 0.8f, .fadeIn = false});
+    BuildBannerHider(world);
 
     GameObject* glow = world.CreateObject("Glow");
     glow->transform.SetLocalPosition({0, 1, 1});

@@ -40,7 +40,8 @@ namespace {
 constexpr float ScreenHalfHeight = 960;
 
 constexpr Color Ink = Color::Rgb(0xFFFFFF);
-constexpr Color Shade = Color::Rgb(0x10162B, 0.86f);
+// Opaque: nothing of the field (a serve hint, the boss name) may show through the card.
+constexpr Color Shade = Color::Rgb(0x10162B);
 constexpr Color Gold = Palette::Gold;
 constexpr Color HomeBlue = Color::Rgb(0x3D8BFF);
 constexpr Color PlayGreen = Color::Rgb(0x3CCB6A);
@@ -96,6 +97,9 @@ Canvas* BuildScoreCanvas(World& world) {
 Score* BuildScoreDisplay(World& world, GameObject* canvas) {
     Text* text =
         UiFactory::CreateText("ScoreText", canvas, {0, ScreenHalfHeight - 190}, {1060, 300}, "0", 260, Ink);
+    // Held to the top of the screen, which a landscape window brings nearer than the reference's.
+text->rectTransform()->AnchorAt({0.5f, 1});
+text->rectTransform()->SetAnchoredPosition({0, -40});
     text->fontStyle = FontStyle::Bold;
     text->horizontalOverflow = HorizontalWrapMode::Overflow;
     text->verticalOverflow = VerticalWrapMode::Overflow;

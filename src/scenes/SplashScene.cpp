@@ -44,7 +44,7 @@
 
 namespace {
 constexpr float GroundTop = -6.6f;
-constexpr float FigureScale = 2.2f;
+constexpr float FigureScale = 1.9f; // its bat stays under the boss button
 constexpr float FigureHalfHeight = 0.9f; // of the character at scale 1, from its root to its feet
 constexpr Vector2 BarSize{760, 64};
 
@@ -264,5 +264,5 @@ void BuildSplashScene(World& world) {
     tapHint->gameObject()->AddComponent<ShowOnFirstTime>();
 
     BuildPowerUpDisplay(world, layout, camera, flow.sceneLoader);
-    BuildUnlockAnnouncement(world, canvas);
+    BuildUnlockAnnouncement(world, canvas, input);
 }

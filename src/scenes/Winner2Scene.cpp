@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "match/TwoPlayerWinner.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/MenuArt.h"
 #include "scenes/ObjectNames.h"
 #include "scenes/Palette.h"
@@ -77,6 +78,7 @@ void BuildWinner2Scene(World& world) {
                        std::to_string(two) + " - " + std::to_string(one));
 
     SceneFlowParts flow = BuildSceneFlow(world);
+    BuildBannerHider(world);
     AndroidBackButton* back = BuildScreenBackKey(world, flow.sceneLoader);
     InputHandler* input = BuildMenuInput(world);
 

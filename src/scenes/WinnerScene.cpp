@@ -26,6 +26,7 @@
 #include "match/WinScreenInjector.h"
 #include "match/WinnerAnimation.h"
 #include "match/WinnerBat.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/AvatarFigure.h"
 #include "scenes/GearDressingBuilder.h"
 #include "scenes/MenuArt.h"
@@ -136,6 +137,7 @@ void BuildWinnerScene(World& world) {
     world.CreateObject("WinScreenInjector")->AddComponent<WinScreenInjector>();
 
     SceneFlowParts flow = BuildSceneFlow(world);
+    BuildBannerHider(world);
     AndroidBackButton* back = BuildScreenBackKey(world, flow.sceneLoader);
     InputHandler* input = BuildMenuInput(world);
 

@@ -151,7 +151,7 @@ TEST_F(PauseTest, BackFromTheBackground) {
         journal.clear();
         subs.Clear();
         subs.Add(PauseButton::OnPauseClick, [this] { journal.push_back("pause"); });
-        world = std::make_unique<World>();
+        NewWorld();
         SceneManager::RegisterScene("game_pell", BuildGamePell);
         SceneManager::RegisterScene("splash", BuildSplashScene);
         DeviceClock::Set(Noon, 0);

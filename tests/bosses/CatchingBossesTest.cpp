@@ -110,7 +110,7 @@ TEST_F(CatchingBossesTest, TheCannonHoldsTheBallOneAndAHalfToTwoAndAHalfSecondsA
     for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         world.reset();
         StaticReset::ResetAll();
-        world = std::make_unique<World>();
+        NewWorld();
         events.clear();
         Random::InitState(seed);
         Stage(Kind::Cannon);
@@ -147,7 +147,7 @@ TEST_F(CatchingBossesTest, TheHungryBossSwallowsTheBallAndSpitsItStraightBackFro
     for (uint32_t seed = 1; seed <= 12; ++seed) {
         world.reset();
         StaticReset::ResetAll();
-        world = std::make_unique<World>();
+        NewWorld();
         events.clear();
         Random::InitState(seed);
         Stage(Kind::Hungry);

@@ -151,7 +151,7 @@ TEST_F(BotTest, NowAndThenOpensTheSettingsPanelAtHomeAndClosesItLeavingTheAnswer
     Options options;
     options.headless = true;
     options.bot = true;
-    options.games = 3 * HomeScreen::SettingsEveryNthGame;
+    options.games = 4 * HomeScreen::SettingsEveryNthGame; // games that unlock an avatar go home without the panel
     options.frames = 60 * 60 * 60; // a safety net: an hour of simulated time
     RunLoop loop;
     Bot bot(5);

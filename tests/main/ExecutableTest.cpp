@@ -50,7 +50,10 @@ TEST_F(ExecutableTest, HeadlessFramesRunAndEndWithTheSummary) {
     RunSummary expected;
     expected.frames = 120;
     expected.simulatedSeconds = 2.0;
-    EXPECT_EQ(r.out, expected.Format() + "\n");
+    RunResult shown{0, expected.Format(), ""};
+    EXPECT_EQ(r.Played(), shown.Played());
+    EXPECT_NE(r.out.find(" frame_ms_max="), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.back(), '\n');
     EXPECT_TRUE(fs::exists(dir / "settings.sqlite3"));
 }
 

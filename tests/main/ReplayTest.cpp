@@ -78,7 +78,7 @@ TEST_F(ReplayTest, ABotRunOfSeveralGamesPlaysAgainToTheSameSummaryAndTheSameStor
         RunResult replayed =
             Smashwall("--headless --replay " + Quote(replay) + " --data-dir " + Quote(dir / "B"));
         EXPECT_EQ(replayed.code, 0);
-        EXPECT_EQ(replayed.out, recorded.out);
+        EXPECT_EQ(replayed.Played(), recorded.Played());
         std::string a = Stored("A");
         EXPECT_NE(a, "");
         EXPECT_EQ(Stored("B"), a);

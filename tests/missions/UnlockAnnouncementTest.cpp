@@ -70,7 +70,7 @@ TEST_F(UnlockAnnouncementTest, TheFirstHomeScreenAfterAnUnlockAnnouncesItOnceThe
 
         // Its OK closes it.
         PopUp()
-            ->transform.Find(ObjectNames::NewMasterPopUpButton)
+            ->transform.Find(std::string("Card/") + ObjectNames::NewMasterPopUpButton)
             ->gameObject()
             ->GetComponent<Button>()
             ->Press();

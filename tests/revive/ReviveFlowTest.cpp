@@ -105,7 +105,7 @@ TEST_F(ReviveFlowTest, TheOfferRule) {
         world.reset();
         StaticReset::ResetAll();
         AdService::Use(std::make_unique<HouseAds>(c.noFill ? HouseAds::Fill::Never : HouseAds::Fill::Always));
-        world = std::make_unique<World>();
+        NewWorld();
         SettingsStore::DeleteAll();
         SceneManager::RegisterScene("game_pell", BuildGamePell);
         Prepare(c.game, c.record);
@@ -231,7 +231,7 @@ TEST_F(ReviveFlowTest, ADoublePressAsksForOneVideo) {
             AdService::Use(std::move(scripted));
         else
             AdService::Use(std::make_unique<HouseAds>(HouseAds::Fill::Never));
-        world = std::make_unique<World>();
+        NewWorld();
         SettingsStore::DeleteAll();
         SceneManager::RegisterScene("game_pell", BuildGamePell);
         Load();
@@ -266,6 +266,7 @@ TEST_F(ReviveFlowTest, TheWaitsAfterTheVideoRunOnGameTimeThroughAPauseAndSlowMot
         auto scripted = std::make_unique<ScriptedAds>();
         ScriptedAds* ads = scripted.get();
         AdService::Use(std::move(scripted));
+        world.reset(); // one live world at a time
         world = std::make_unique<World>();
         SettingsStore::DeleteAll();
         SceneManager::RegisterScene("game_pell", BuildGamePell);

@@ -20,7 +20,7 @@ class Bonuses : public SmashTestScene {
     void Rebuild(std::optional<PowerUps::Type> powerUp) {
         world.reset();
         StaticReset::ResetAll();
-        world = std::make_unique<World>();
+        NewWorld();
         awards.clear();
         bonusAwards.clear();
         Build(powerUp);

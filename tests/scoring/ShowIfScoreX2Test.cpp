@@ -19,7 +19,7 @@ TEST_F(ScoreX2Badge, ShowsWhenTheScenesPowerUpDoublesThePoints) {
     for (const Case& c : cases) {
         world.reset();
         StaticReset::ResetAll();
-        world = std::make_unique<World>();
+        NewWorld();
         Options o;
         o.wall = DefaultWall();
         o.powerUp = c.powerUp;

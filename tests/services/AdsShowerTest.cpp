@@ -113,6 +113,7 @@ TEST_F(AdsShowerTest, OneVideoDeliversOneResultWhateverTheServiceReports) {
              Case{"failed, then closed", false, {"failed", "closed"}, 0, 1},
          }) {
         SCOPED_TRACE(c.what);
+        world.reset(); // one live world at a time
         world = std::make_unique<World>();
         StaticReset::ResetAll();
         auto scripted = std::make_unique<ScriptedAds>();
@@ -237,7 +238,7 @@ TEST_F(AdsShowerTest, EveryThirdGameEndsWithAnInterstitialUnlessAVideoWasWatched
         auto fresh = std::make_unique<HouseAds>(HouseAds::Fill::Always);
         house = fresh.get();
         AdService::Use(std::move(fresh));
-        world = std::make_unique<World>();
+        NewWorld();
         log.Clear();
         SettingsStore::SetInt(GameCounter::GameCounterKey, c.game - 1);
         int willShow = 0;

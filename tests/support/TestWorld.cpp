@@ -16,6 +16,11 @@ TestWorld::~TestWorld() {
     StaticReset::ResetAll();
 }
 
+void TestWorld::NewWorld() {
+    world.reset();
+    world = std::make_unique<World>();
+}
+
 void TestWorld::Frames(int n, float dt) {
     for (int i = 0; i < n; ++i)
         world->Frame(dt);

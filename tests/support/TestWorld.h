@@ -25,6 +25,9 @@ class TestWorld : public ::testing::Test {
     bool RunUntil(const std::function<bool()>& done, float seconds, float dt = 1.0f / 60.0f);
     // Taps the screen at `screen` (pixels, origin bottom left) and runs the two frames of the tap.
     void Tap(Vector2 screen);
+    // Replaces the world with a fresh one (static state kept); the old one dies first, as the engine has
+    // one live world at a time.
+    void NewWorld();
 
     Log::Capture log;
     // A shared record of what happened, for components under test to write into; outlives the world.

@@ -119,7 +119,7 @@ TEST_F(WallExplosion, WhichHitsPrepareTheExplosion) {
     for (const Case& c : cases) {
         world.reset();
         StaticReset::ResetAll();
-        world = std::make_unique<World>();
+        NewWorld();
         events.clear();
         awards.clear();
         Build(c.powerUp);

@@ -101,7 +101,7 @@ TEST_F(WallMotion, BossLevelSpeedCountsFromTheStartLine) {
     // faster.
     world.reset();
     StaticReset::ResetAll();
-    world = std::make_unique<World>();
+    NewWorld();
     WallSceneRefs refs = DefaultWall();
     refs.bossLevelSpeedIncreaseFactor = 2;
     WallSceneParts w;

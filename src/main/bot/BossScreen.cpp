@@ -1,5 +1,6 @@
 #include "main/bot/BossScreen.h"
 
+#include "engine/input/Input.h"
 #include "main/bot/BotContext.h"
 #include "main/bot/RallyPlayer.h"
 #include "scenes/BossButtonBuilder.h"
@@ -15,6 +16,6 @@ bool BossScreen::Play(BotContext& bot) {
     if (bot.TapIfThere(ObjectNames::StartFightButton)) return true;
     // A victory plays out before its reward: wait for it; otherwise read the screen a while and go home.
     if (bot.sight.Find(ObjectNames::DefeatedBanner) || bot.now - bot.sceneSince < ReadSeconds) return true;
-    bot.Tap(ObjectNames::HomeButton);
+    bot.TapOrKey(ObjectNames::HomeButton, _back, KeyCode::Escape);
     return true;
 }

@@ -51,9 +51,12 @@ void BotHand::Tapped(std::string_view what, double now) {
     _reading.clear();
 }
 
+Vector2 BotHand::Aim() {
+    return {Uniform(_random, -_pace.jitterX, _pace.jitterX), Uniform(_random, -_pace.jitterY, _pace.jitterY)};
+}
+
 void BotHand::TapNow(std::string_view what, Vector2 at, double now) {
-    Input::Tap(at + Vector2{Uniform(_random, -_pace.jitterX, _pace.jitterX),
-                            Uniform(_random, -_pace.jitterY, _pace.jitterY)});
+    Input::Tap(at + Aim());
     Tapped(what, now);
 }
 
@@ -76,5 +79,21 @@ BotHand::Press BotHand::TapControl(const char* name, const GameObject* control, 
     } else {
         TapNow(name, *at, now);
     }
+    return Press::Tapped;
+}
+
+BotHand::Press BotHand::KeyControl(const char* name, const GameObject* control, KeyCode key, double now,
+                                   double readFrom, double readTo) {
+    std::optional<Vector2> at = TapPoint(control, !_pace.readsSlidingIn);
+    if (!at) return Press::Unavailable;
+    if (!Read(name, now, readFrom, readTo)) return Press::Reading;
+    if (key == KeyCode::None || !BotKeys::Reachable(control)) {
+        TapNow(name, *at, now);
+        return Press::Tapped;
+    }
+    Aim(); // drawn all the same, so that a key does not shift the hand's later choices
+    BotKeys::PressKey(key);
+    ++_keyPresses;
+    Tapped(name, now);
     return Press::Tapped;
 }

@@ -8,6 +8,7 @@
 
 class BotKeys;
 class GameObject;
+enum class KeyCode;
 
 // The bot's hand on the buttons: a person reads a button before tapping it, taps somewhere on it, and then
 // rests a moment before tapping again if the screen is still there. One hand per way of playing (the menus,
@@ -40,6 +41,11 @@ class BotHand {
     Press TapControl(const char* name, const GameObject* control, double now, double readFrom, double readTo,
                      BotKeys* keys = nullptr);
 
+    // The same, pressing `key` instead of the tap (the back key, or Space or Enter on "Play again") when the
+    // keyboard's focus could reach the control; a control the focus cannot reach is tapped.
+    Press KeyControl(const char* name, const GameObject* control, KeyCode key, double now, double readFrom,
+                     double readTo);
+
     bool Resting(double now) const { return now < _restUntil; }
     // A new screen: what was being read is gone.
     void Forget() { _reading.clear(); }
@@ -53,6 +59,8 @@ class BotHand {
     bool Read(std::string_view what, double now, double readFrom, double readTo);
     void Tapped(std::string_view what, double now);
     void TapNow(std::string_view what, Vector2 at, double now);
+    // How far from the middle this tap lands.
+    Vector2 Aim();
 
     std::mt19937& _random;
     Pace _pace;

@@ -1,11 +1,16 @@
 #include "main/bot/GameOverScreen.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "main/bot/BossScreen.h"
 #include "main/bot/BotContext.h"
 #include "main/bot/RallyPlayer.h"
 #include "scenes/ObjectNames.h"
+#include "scenes/ScoreHudBuilder.h"
 
 namespace {
 constexpr double OfferWaitSeconds = 40; // the video and the way to the machine, with room to spare
@@ -27,8 +32,31 @@ bool GameOverScreen::Play(BotContext& bot) {
     if (BossScreen::TakeButton(bot)) return true;
     if (_homeChoiceAt < 0) _homeChoiceAt = ++bot.gameOvers;
     bool home = _homeChoiceAt % HomeEveryNthGame == 0 && bot.sight.Find(ObjectNames::HomeButton);
-    if (bot.Tap(home ? ObjectNames::HomeButton : again) == BotHand::Press::Tapped) _homeChoiceAt = -1;
+    BotHand::Press press;
+    if (home) {
+        // The game-over panel's back key pauses while the pause button shows: only winner screens by it.
+        const bool winner = bot.sceneName != GameSceneName;
+        press = winner ? bot.TapOrKey(ObjectNames::HomeButton, _homeByBack, KeyCode::Escape)
+                       : bot.Tap(ObjectNames::HomeButton);
+    } else if (again == ObjectNames::PlayAgainButton) {
+        const int keysBefore = bot.hand.keyPresses();
+        press = bot.TapOrKey(again, _playAgainByKey, PlayAgainKey(bot));
+        if (bot.hand.keyPresses() > keysBefore) _enterForPlayAgain.Made();
+    } else {
+        press = bot.Tap(again);
+    }
+    if (press == BotHand::Press::Tapped) _homeChoiceAt = -1;
     return true;
+}
+
+KeyCode GameOverScreen::PlayAgainKey(BotContext& bot) {
+    const bool focusShown = EventSystem::current() && EventSystem::current()->focusShown();
+    Graphic* underSpace = EventSystem::RaycastAll(Input::SpaceTapPosition());
+    const bool spaceOnControl = underSpace && underSpace->gameObject()->GetComponent<Selectable>();
+    const bool enter = _enterForPlayAgain.ByKey(bot.keysRandom);
+    if (enter && !focusShown) return KeyCode::Return;
+    if (!spaceOnControl) return KeyCode::Space;
+    return focusShown ? KeyCode::None : KeyCode::Return;
 }
 
 bool GameOverScreen::TakeGoodiesOffer(BotContext& bot) {

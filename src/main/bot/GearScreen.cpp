@@ -24,6 +24,8 @@ bool GearScreen::Play(BotContext& bot) {
         _step = 0;
         _stepAt = bot.now + bot.Delay(0.8, 1.5);
         _direction = bot.Delay(0, 1) < 0.5 ? -1.0f : 1.0f;
+        _leaveByBack = _back.ByKey(bot.keysRandom);
+        _back.Made();
     }
     if (bot.now < _stepAt) return true;
     switch (_step) {
@@ -39,8 +41,13 @@ bool GearScreen::Play(BotContext& bot) {
         ++_step;
         _stepAt = bot.now + bot.Delay(0.8, 1.4);
         return true;
-    default:
-        return false; // on to the play button
+    default: // on to the play button, or home by the back key
+        if (!_leaveByBack) return false;
+        if (CloseMission(bot) || bot.HandRests()) return true;
+        // With no way home in sight, it plays after all.
+        _leaveByBack = bot.hand.KeyControl(ObjectNames::HomeButton, bot.sight.Find(ObjectNames::HomeButton),
+                                           KeyCode::Escape, bot.now, 0.7, 1.6) != BotHand::Press::Unavailable;
+        return _leaveByBack;
     }
 }
 
@@ -63,7 +70,7 @@ bool GearScreen::Swipe(BotContext& bot) {
 
 bool GearScreen::CloseMission(BotContext& bot) {
     if (!bot.sight.Find(ObjectNames::OkButton)) return false;
-    bot.Tap(ObjectNames::OkButton);
+    bot.TapOrKey(ObjectNames::OkButton, _closeMission, KeyCode::Escape);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "main/bot/HomeScreen.h"
 
+#include "engine/input/Input.h"
 #include "main/bot/BossScreen.h"
 #include "main/bot/BotContext.h"
 #include "main/bot/RallyPlayer.h"
@@ -15,7 +16,9 @@ bool HomeScreen::Play(BotContext& bot) {
     // After some games a person looks where the records stand before playing on.
     if (VisitNowAndThen(bot, ObjectNames::LeaderboardButton, _gamesAtLeaderboardVisit, 1)) return true;
     // The home screen announces a new avatar with a pop-up: a person reads it and taps its OK first.
-    if (bot.TapIfThere(ObjectNames::NewMasterPopUpButton)) return true;
+    if (bot.TapOrKey(ObjectNames::NewMasterPopUpButton, _closePopUp, KeyCode::Escape) !=
+        BotHand::Press::Unavailable)
+        return true;
     if (VisitNowAndThen(bot, ObjectNames::GoodiesButton, _gamesAtGoodiesVisit, GoodiesEveryNthGame))
         return true;
     PressPlay(bot);
@@ -24,7 +27,7 @@ bool HomeScreen::Play(BotContext& bot) {
 
 bool HomeScreen::VisitSettingsNowAndThen(BotContext& bot) {
     if (bot.sight.Find(ObjectNames::SettingsPanel)) {
-        bot.Tap(ObjectNames::SettingsCloseButton);
+        bot.TapOrKey(ObjectNames::SettingsCloseButton, _closeSettings, KeyCode::Escape);
         return true;
     }
     return VisitNowAndThen(bot, ObjectNames::SettingsButton, _gamesAtSettingsVisit, SettingsEveryNthGame);

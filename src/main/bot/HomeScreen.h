@@ -1,11 +1,13 @@
 #pragma once
 #include "main/bot/BotKeys.h"
 #include "main/bot/BotScreen.h"
+#include "main/bot/KeyTurn.h"
 
 // The home screen (and any other screen whose way on is a play button): the bot closes the new-avatar
 // pop-up with its OK, takes the boss button when it is open, now and then has a look at the settings
 // panel, the leaderboard or its gear, and plays. Every other start from home, from the second on, goes by
-// the keyboard: Tab until the focus is on the play button, then Enter.
+// the keyboard: Tab until the focus is on the play button, then Enter. The panel and the pop-up are closed
+// by the back key every other time.
 class HomeScreen final : public BotScreen {
   public:
     bool Play(BotContext& bot) override;
@@ -27,4 +29,6 @@ class HomeScreen final : public BotScreen {
     int _gamesAtGoodiesVisit = 0;
     int _homeStarts = 0; // presses of the home screen's play button
     BotKeys _keys;
+    KeyTurn _closeSettings;
+    KeyTurn _closePopUp;
 };

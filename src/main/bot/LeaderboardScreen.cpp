@@ -1,5 +1,6 @@
 #include "main/bot/LeaderboardScreen.h"
 
+#include "engine/input/Input.h"
 #include "main/bot/BotContext.h"
 #include "scenes/LeaderboardScene.h"
 #include "scenes/ObjectNames.h"
@@ -18,6 +19,6 @@ bool LeaderboardScreen::Play(BotContext& bot) {
         if (bot.Tap(Scopes[_scopesLookedAt]) == BotHand::Press::Tapped) ++_scopesLookedAt;
         return true;
     }
-    bot.Tap(ObjectNames::HomeButton);
+    bot.TapOrKey(ObjectNames::HomeButton, _back, KeyCode::Escape);
     return true;
 }

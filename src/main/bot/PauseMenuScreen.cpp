@@ -9,9 +9,9 @@
 #include "scenes/ScoreHudBuilder.h"
 
 bool PauseMenuScreen::Play(BotContext& bot) {
-    if (GameObject* resume = bot.sight.Find(ObjectNames::ResumeButton)) {
+    if (bot.sight.Find(ObjectNames::ResumeButton)) {
         if (!bot.overRallyHand.Resting(bot.now) &&
-            bot.overRallyHand.TapControl(ObjectNames::ResumeButton, resume, bot.now, 1.0, 2.5) ==
+            bot.TapOrKey(bot.overRallyHand, ObjectNames::ResumeButton, _back, KeyCode::Escape, 1.0, 2.5) ==
                 BotHand::Press::Tapped)
             ++_resumes;
         return true;

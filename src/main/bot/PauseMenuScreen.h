@@ -1,10 +1,11 @@
 #pragma once
 #include "main/bot/BotScreen.h"
+#include "main/bot/KeyTurn.h"
 
 class GameObject;
 
-// The pause menu: the bot resumes after a moment. Now and then it pauses a rally itself, one game in
-// `PauseEveryNthGame`, as a person whose phone rings.
+// The pause menu: the bot resumes after a moment, every other time by the back key. Now and then it pauses a
+// rally itself, one game in `PauseEveryNthGame`, as a person whose phone rings.
 class PauseMenuScreen final : public BotScreen {
   public:
     bool Play(BotContext& bot) override;
@@ -21,4 +22,5 @@ class PauseMenuScreen final : public BotScreen {
     int _gamesSeen = 0;
     const GameObject* _sceneBall = nullptr; // the ball of the game being watched, to notice a new game
     double _pauseAt = -1;
+    KeyTurn _back;
 };

@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "main/bot/BotContext.h"
+#include "main/bot/BotKeys.h"
 #include "scenes/ObjectNames.h"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ constexpr float LandingCheckSeconds = 0.2f; // after it, the character notices t
 constexpr float InputLatency = 1.5f / 60;   // a tap takes effect about this much later
 constexpr float PredictHorizon = 3.0f;      // game seconds looked ahead
 constexpr float MaxBallSpeedY = 25;         // the ball never falls or rises faster
+constexpr double KeyTapShare = 0.3;         // of a match's taps, about this many go by a player's key
 
 double Uniform(std::mt19937& r, double a, double b) {
     return std::uniform_real_distribution<double>(a, b)(r);
@@ -84,6 +86,15 @@ void RallyPlayer::TapToPlay(BotContext& bot, const Side& side) {
     p.x += float(Uniform(bot.random, -40, 40));
     p.y += float(Uniform(bot.random, -40, 40));
     if (side.upsideDown) p.y = float(Screen::height()) - p.y;
+    if (_match && Uniform(bot.keysRandom, 0, 1) < KeyTapShare) {
+        // The key taps its player's half, where the thumb would.
+        const bool shift = Uniform(bot.keysRandom, 0, 1) < 0.5;
+        BotKeys::PressKey(side.upsideDown ? KeyCode::RightShift
+                          : shift         ? KeyCode::LeftShift
+                                          : KeyCode::Space);
+        ++_stats.keyTaps;
+        return;
+    }
     Input::Tap(p);
 }
 
@@ -111,6 +122,7 @@ void RallyPlayer::PlayBall(BotContext& bot, GameObject* ball) {
         if (count < 2 && c.object->activeInHierarchy()) playing[count++] = &c;
     auto* ballBody = ball->GetComponent<Rigidbody2D>();
     if (!count || !ballBody) return;
+    _match = count == 2;
 
     // A new game, a new ball, or the next point of a match (a fresh scene, whatever the addresses).
     if (bot.sight.sceneLoads() != _sceneLoads) {

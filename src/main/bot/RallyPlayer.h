@@ -11,13 +11,15 @@ struct BotContext;
 // The bot in a rally: it serves, lets the character's own swing return the balls that come back low, and
 // jumps when a ball can be met in the air: from above (a bottom smash) when the ball comes back at a height
 // the feet can pass just over, else to reach a ball too high for the swing from the ground. In a match it
-// plays both players, each with taps on their own half of the screen, the one whose turn it is.
+// plays both players, each with taps on their own half of the screen, the one whose turn it is; now and
+// then a tap is that player's key instead (Space or Left Shift for player one, Right Shift for player two).
 class RallyPlayer {
   public:
     struct Stats {
         int serves = 0;
         int smashJumps = 0; // jumps timed to meet the ball from above
         int reachJumps = 0; // jumps to reach a ball too high for the ground swing
+        int keyTaps = 0;    // taps in a match made with a player's key
     };
 
     // Plays the frame if there is a ball in play.
@@ -83,4 +85,5 @@ class RallyPlayer {
     float _matchLastVx = 0;         // the ball's x speed last frame, to see the hits that pass the turn
     bool _servedBallJumped = false; // the jump for a served ball the character did not swing at
     int _ballsInScene = 0;          // a second ball in one scene is the one served against a boss
+    bool _match = false;            // two players on the field
 };
