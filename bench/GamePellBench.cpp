@@ -198,6 +198,31 @@ void BM_GamePellLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_GamePellLoad)->Unit(benchmark::kMillisecond);
 
+// "Play again" tears the whole game scene down and builds it again: each half timed on its own.
+void BM_GamePellBuildAndTeardown(benchmark::State& state) {
+    auto world = MakeWorld();
+    SceneManager::RegisterScene("bench_empty", [](World&) {});
+    world->LoadSceneNow("game_pell");
+    world->Frame(kFrame);
+    using Clock = std::chrono::steady_clock;
+    double build = 0, teardown = 0;
+    long loads = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        world->LoadSceneNow("bench_empty");
+        auto t1 = Clock::now();
+        world->LoadSceneNow("game_pell");
+        auto t2 = Clock::now();
+        world->Frame(kFrame); // the first frame, where Start runs
+        teardown += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        build += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        ++loads;
+    }
+    state.counters["teardown_ms"] = teardown / double(loads);
+    state.counters["build_ms"] = build / double(loads);
+}
+BENCHMARK(BM_GamePellBuildAndTeardown)->Unit(benchmark::kMillisecond);
+
 // --- the game in play ------------------------------------------------------------------------------------
 
 double g_gameSecondsPerSimSecond = 0; // wall seconds per simulated second, for the ratio at the end
@@ -395,16 +420,22 @@ struct BareWorld {
     void Step(float dt) { world.Step(dt, 8, 3); }
 };
 
-void BM_BareBox2DSameShape(benchmark::State& state) {
+// The game's world four seconds into a rally (served, ball in flight), copied into bare Box2D.
+std::unique_ptr<BareWorld> BareCopyOfARally() {
     auto world = MakeWorld();
     Tapper tapper(*world);
     world->LoadSceneNow("game_pell");
     tapper.NewScene();
-    for (int f = 0; f < 4 * kFramesPerSecond; ++f) { // served, ball in flight
+    for (int f = 0; f < 4 * kFramesPerSecond; ++f) {
         tapper.BeforeFrame();
         world->Frame(kFrame);
     }
-    BareWorld bare(PhysicsWorld::Of(world.get())->box2d());
+    return std::make_unique<BareWorld>(PhysicsWorld::Of(world.get())->box2d());
+}
+
+void BM_BareBox2DSameShape(benchmark::State& state) {
+    auto copy = BareCopyOfARally();
+    BareWorld& bare = *copy;
     long allocations = 0, seconds = 0;
     double wall = 0;
     for (auto _ : state) {
@@ -424,6 +455,18 @@ void BM_BareBox2DSameShape(benchmark::State& state) {
     g_bareSecondsPerSimSecond = wall / double(seconds);
 }
 BENCHMARK(BM_BareBox2DSameShape)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// The bare reference of a whole headless run of N frames (bench/whole-run.sh): all of its physics steps in
+// one go, timed alone.
+void BM_BareBox2DWholeRun(benchmark::State& state) {
+    auto copy = BareCopyOfARally();
+    long steps = state.range(0) * 50 / kFramesPerSecond;
+    for (auto _ : state)
+        for (long s = 0; s < steps; ++s)
+            copy->Step(0.02f);
+    state.counters["sim_s"] = double(state.range(0)) / kFramesPerSecond;
+}
+BENCHMARK(BM_BareBox2DWholeRun)->Unit(benchmark::kSecond)->Iterations(1)->Arg(360000);
 } // namespace
 
 int main(int argc, char** argv) {

@@ -5,7 +5,10 @@ pkgs=(cmake g++ make ccache pkg-config
       libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
       libbox2d-dev libsqlite3-dev libfmt-dev libcli11-dev fonts-dejavu-core fonts-wqy-microhei
       libgtest-dev libgmock-dev libbenchmark-dev
-      desktop-file-utils appstream-util)
+      desktop-file-utils appstream-util
+      xvfb openbox xdotool x11-utils
+      redis-server libhiredis-dev libcpp-httplib-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
+      libutf8proc-dev)
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

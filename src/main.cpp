@@ -22,6 +22,8 @@
 #include "services/LocalAttribution.h"
 #include "services/LocalGamesService.h"
 #include "services/LocalProgressionAnalytics.h"
+#include "services/OnlineGamesService.h"
+#include "services/ScoresHttpWorker.h"
 
 #include <filesystem>
 #include <iostream>
@@ -54,7 +56,12 @@ int DumpSettings(const std::string& dir) {
     DataDirLock lock;
     if (int code = LockDataDir(dir, lock)) return code;
     SettingsStore::Open(dir);
-    std::cout << SettingsStore::Dump() << std::flush;
+    std::string dump = SettingsStore::Dump();
+    // The scores server's token is a secret: the listing shows that it is there, never what it is.
+    std::string token = std::string(OnlineGamesService::PlayerTokenKey) + "\tstring\t";
+    if (size_t at = dump.find(token); at != std::string::npos && (at == 0 || dump[at - 1] == '\n'))
+        dump.replace(at + token.size(), dump.find('\n', at) - at - token.size(), "(hidden)");
+    std::cout << dump << std::flush;
     SettingsStore::Close();
     return 0;
 }
@@ -117,6 +124,7 @@ int main(int argc, char** argv) {
         options.leaderboardFile.empty()
             ? (std::filesystem::path(dataDir) / LocalGamesService::FileName).string()
             : options.leaderboardFile);
+    OnlineGamesService::SetDefaultServer(options.scoresServer);
     AdService::Use(
         std::make_unique<HouseAds>(options.ads == "none" ? HouseAds::Fill::Never : HouseAds::Fill::Always));
 
@@ -128,6 +136,15 @@ int main(int argc, char** argv) {
         // The bot draws its pauses from a generator of its own, so it never shifts the game's random draws.
         Bot bot(options.seed ? *options.seed : std::random_device{}());
         if (options.bot) loop.beforeFrame = [&bot](World& w, RunSummary&) { bot.BeforeFrame(w); };
+        if (options.headless) {
+            // Simulated time outruns the network: it keeps real time while a games-service answer is due.
+            loop.beforeFrame = [inner = loop.beforeFrame](World& w, RunSummary& summary) {
+                ScoresHttpWorker::KeepPace(std::chrono::microseconds(1'000'000 / 60));
+                if (inner) inner(w, summary);
+            };
+        }
+        // Counted from the input, so that a replay counts the recorded run's keys.
+        loop.afterFrame = [](World&, RunSummary& s) { s.CountKeys(); };
         replay.Attach(loop);
         loop.onWindow = [&](Window& window) { DesktopWindow::SetUp(window, options, replay); };
         if (!world.LoadSceneNow(scene)) {
@@ -137,6 +154,8 @@ int main(int argc, char** argv) {
         }
         replay.End();
     }
+    // The last reports of the run still go out, within the requests' own time limits.
+    ScoresHttpWorker::Finish(std::chrono::milliseconds(ScoresHttpWorker::TimeoutMs));
     AdService::Use(nullptr);
     SettingsStore::Close();
     Log::SetFile("");

@@ -104,6 +104,8 @@ async function touchElement(page, name) {
 }
 
 const summaryLine = (page) => page.lines.find((l) => l.startsWith('summary: '));
+// The frame-time figures are wall times: two runs of the same game differ only there.
+const untimed = (line) => (line || '').replace(/ (frame_ms_p50|frame_ms_p99|frame_ms_max|load_ms_max)=[0-9.]+/g, '');
 const field = (line, key) => Number((line.match(new RegExp(`\\b${key}=([0-9.]+)`)) || [])[1]);
 
 // Screenshots compared with a reference: both shrunk by 6, then the mean difference per channel.
@@ -296,7 +298,7 @@ async function headlessSpeed(browser, games) {
   const line = summaryLine(page);
   check(`?bot=1&headless=1&games=${games} ends with games=${games}`, field(line, 'games') === games, line);
   if (process.env.NATIVE_SUMMARY)
-    check('the browser plays the same game as the native build on the same seed', line === process.env.NATIVE_SUMMARY,
+    check('the browser plays the same game as the native build on the same seed', untimed(line) === untimed(process.env.NATIVE_SUMMARY),
       'native: ' + process.env.NATIVE_SUMMARY);
   const speed = page.lines.find((l) => l.includes('simulated seconds per wall second'));
   figures.push('browser headless bot: ' + speed.replace('web: ', ''));

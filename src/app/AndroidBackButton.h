@@ -3,9 +3,11 @@
 
 class PauseButton;
 class SceneLoader;
+class Selectable;
 
-// The back key (Escape): quits on the home screen, pauses during play (once, until resumed), and
-// elsewhere goes home.
+// The back key (Escape, a pad's B or back): closes the topmost open pop-up or panel first
+// (BackKeyTarget); otherwise it quits on the home screen, pauses during play, and elsewhere presses the
+// screen's own HOME or BACK button (`HomeButton`), or goes home on screens without one.
 class AndroidBackButton : public Behaviour {
     SMASHWALL_COMPONENT(AndroidBackButton)
   public:
@@ -13,6 +15,7 @@ class AndroidBackButton : public Behaviour {
     bool DoPause = false;
     ::SceneLoader* SceneLoader = nullptr;
     ::PauseButton* PauseButton = nullptr;
+    Selectable* HomeButton = nullptr; // the screen's HOME or BACK; in play, the game-over panel's HOME
 
     bool blockPause() const { return _blockPause; }
 

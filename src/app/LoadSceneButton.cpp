@@ -1,8 +1,8 @@
 #include "app/LoadSceneButton.h"
 
-#include "app/ColliderBounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/ColliderBounds.h"
 #include "engine/render/Camera.h"
 #include "rally/InputHandler.h"
 

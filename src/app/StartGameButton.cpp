@@ -1,9 +1,9 @@
 #include "app/StartGameButton.h"
 
-#include "app/ColliderBounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/ColliderBounds.h"
 #include "engine/store/SettingsStore.h"
 #include "rally/InputHandler.h"
 #include "rally/Player.h"

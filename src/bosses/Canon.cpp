@@ -10,6 +10,8 @@
 #include "rally/Ball.h"
 #include "wall/WallFreeze.h"
 
+#include <utility>
+
 namespace {
 StaticReset::Entry g_reset([] {
     Canon::OnHoldBall.Clear();
@@ -22,16 +24,25 @@ constexpr float ClearOfTheBoss = 0.1f;
 
 void Canon::OnEnable() {
     _subs.Add(CanonArrow::OnDirectionSelected, [this](Vector2 direction) { FireBall(direction); });
+    _subs.Add(::Ball::OnBallGone, [this](::Ball* gone) {
+        if (gone == _ball) DropHold();
+    });
 }
 
-void Canon::OnDisable() { _subs.Clear(); }
+void Canon::OnDisable() {
+    _subs.Clear();
+    // Without the subscription above a kept ball could be freed unseen.
+    if (_ball) DropHold();
+}
 
 void Canon::OnCollisionEnter2D(const Collision2D& collision) {
     if (collision.gameObject && collision.gameObject->CompareTag("ball")) Catch(collision.gameObject);
 }
 
 void Canon::Catch(GameObject* ballObj) {
-    _ball = ballObj->GetComponent<::Ball>();
+    auto* caught = ballObj->GetComponent<::Ball>();
+    if (_ball || !caught) return;
+    _ball = caught;
     const float y = ballObj->transform.position().y;
     for (Component* part : {static_cast<Component*>(CanonArrow), static_cast<Component*>(CanonHolder)}) {
         if (!part) continue;
@@ -44,8 +55,17 @@ void Canon::Catch(GameObject* ballObj) {
     if (StickSound) StickSound->Play();
 }
 
+void Canon::DropHold() {
+    _ball = nullptr;
+    if (CanonArrow) CanonArrow->CancelAim();
+    if (CanonHolder && CanonHolder->Holder) CanonHolder->Holder->SetActive(false);
+    WallFreeze::UnFreezeWall();
+}
+
 void Canon::FireBall(Vector2 direction) {
-    FireBall(direction * Force, _ball);
+    if (!_ball) return;
+    ::Ball* ball = std::exchange(_ball, nullptr);
+    FireBall(direction * Force, ball);
     if (ShootSound) ShootSound->Play();
 }
 

@@ -9,7 +9,8 @@ class CanonArrow;
 class CanonHolder;
 
 // The cannon boss: it holds the ball where it struck, lets its arrow swing and fires the ball along it.
-// The ball must be sticky in this fight, so that it stops dead on the boss.
+// The ball must be sticky in this fight, so that it stops dead on the boss. It holds one ball at a time:
+// catches while it holds are ignored, and a hold whose ball goes away ends without a shot.
 class Canon : public Behaviour {
     SMASHWALL_COMPONENT(Canon)
   public:
@@ -37,6 +38,7 @@ class Canon : public Behaviour {
 
   private:
     void Catch(GameObject* ballObj);
+    void DropHold();
 
     ::Ball* _ball = nullptr;
 };

@@ -42,4 +42,10 @@ void CanonArrow::SelectDirection() {
     if (ArrowSprite) ArrowSprite->SetEnabled(false);
 }
 
+void CanonArrow::CancelAim() {
+    CancelInvoke();
+    if (_animator) _animator->SetSpeed(0);
+    if (ArrowSprite) ArrowSprite->SetEnabled(false);
+}
+
 void CanonArrow::RemapReferences(const CloneMap& map) { map.Remap(ArrowSprite); }

@@ -20,6 +20,8 @@ class CanonArrow : public Behaviour {
     void MoveArrow();
     void StopMoving();
     void SelectDirection();
+    // Drops an aim under way (the held ball went away): no direction is named for it.
+    void CancelAim();
 
     void Start() override;
     void RemapReferences(const CloneMap& map) override;

@@ -11,17 +11,33 @@
 #include "rally/BallHitWall.h"
 #include "wall/WallFreeze.h"
 
+#include <utility>
+
 Hungry::Hungry() { RegisterInvoke("Spit", &Hungry::Spit); }
 
 void Hungry::Start() { _animator = GetComponent<Animator>(); }
 
 void Hungry::OnEnable() {
     _subs.Add(BallHitWall::OnBallHitWall, [this](GameObject* ball) { Swallow(ball); });
+    _subs.Add(Ball::OnBallGone, [this](Ball* gone) {
+        if (_ball && gone->gameObject() == _ball) DropBall();
+    });
 }
 
-void Hungry::OnDisable() { _subs.Clear(); }
+void Hungry::OnDisable() {
+    _subs.Clear();
+    // Without the subscription above a kept ball could be freed unseen.
+    if (_ball) DropBall();
+}
+
+void Hungry::DropBall() {
+    _ball = nullptr;
+    CancelInvoke("Spit");
+    WallFreeze::UnFreezeWall();
+}
 
 void Hungry::Swallow(GameObject* ball) {
+    if (_ball || !ball) return;
     WallFreeze::FreezeWall();
     _ball = ball;
     if (ball)
@@ -33,11 +49,12 @@ void Hungry::Swallow(GameObject* ball) {
 
 void Hungry::Spit() {
     if (!_ball) return;
+    GameObject* ball = std::exchange(_ball, nullptr);
     float y = Random::Range(SpitLowestY, SpitHighestY);
-    Vector3 p = _ball->transform.position();
-    _ball->transform.SetPosition({p.x, y, p.z});
-    if (auto* r = _ball->GetComponent<SpriteRenderer>()) r->SetEnabled(true);
-    Canon::FireBall(Vector2{-1, 0} * SpitForce, _ball->GetComponent<Ball>());
+    Vector3 p = ball->transform.position();
+    ball->transform.SetPosition({p.x, y, p.z});
+    if (auto* r = ball->GetComponent<SpriteRenderer>()) r->SetEnabled(true);
+    Canon::FireBall(Vector2{-1, 0} * SpitForce, ball->GetComponent<Ball>());
     if (_animator) _animator->SetTrigger("spit");
     if (ShootSound) ShootSound->Play();
 }

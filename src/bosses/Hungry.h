@@ -6,6 +6,7 @@ class AudioSource;
 
 // The hungry boss: it swallows the ball that hits it and, after a while, spits it straight back at the
 // player from a random height. The ball must be sticky in this fight, so that it stops dead on the boss.
+// One ball at a time: hits while it holds one are ignored, and a ball that goes away is not spat.
 class Hungry : public Behaviour {
     SMASHWALL_COMPONENT(Hungry)
   public:
@@ -29,6 +30,8 @@ class Hungry : public Behaviour {
     void RemapReferences(const CloneMap& map) override;
 
   private:
+    void DropBall();
+
     GameObject* _ball = nullptr;
     Animator* _animator = nullptr;
 };

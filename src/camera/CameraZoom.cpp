@@ -1,12 +1,12 @@
 #include "camera/CameraZoom.h"
 
+#include "engine/core/CloneRemap.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "game/Interpolation.h"
-#include "rally/CloneRemap.h"
 #include "rally/Player.h"
 
 #include <algorithm>

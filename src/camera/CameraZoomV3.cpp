@@ -1,12 +1,12 @@
 #include "camera/CameraZoomV3.h"
 
 #include "bosses/BossLevel.h"
+#include "engine/core/CloneRemap.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/Interpolation.h"
 #include "rally/Ball.h"
 #include "rally/BallHitWall.h"
-#include "rally/CloneRemap.h"
 #include "rally/Player.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "camera/GameCameraZoom.h"
 
 #include "camera/CameraZoomV2.h"
+#include "engine/core/CloneRemap.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "game/Interpolation.h"
-#include "rally/CloneRemap.h"
 
 void GameCameraZoom::Awake() { _camera = GetComponent<Camera>(); }
 

@@ -41,6 +41,8 @@ void PanningOnlyCamera::HandleStart(Vector2 pos) {
     if (_ignoringGesture) return;
     _easePanToStop = false;
     _didMove = false;
+    // From rest: a release without movement glides nowhere instead of repeating the last drag's glide.
+    _prevDeltaX = _prevDeltaY = 0;
 }
 
 void PanningOnlyCamera::PanCamera(Vector2 deltaMove) {

@@ -1,9 +1,9 @@
 #include "gear/GearEntryTap.h"
 
-#include "app/ColliderBounds.h"
 #include "camera/PanningOnlyCamera.h"
 #include "engine/core/CloneMap.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/ColliderBounds.h"
 #include "gear/GearScreenBall.h"
 #include "gear/GearScreenBat.h"
 #include "gear/StoreInputHandler.h"

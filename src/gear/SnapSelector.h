@@ -7,7 +7,8 @@
 class CircleSnapper;
 
 // A moment after the ring has snapped, names the avatar in front; and when it is another avatar than
-// before, asks for it to be selected.
+// before, asks for it to be selected. A camera drag during the wait puts the selection off until the
+// drag is over, so that the ring never rests without its front avatar named.
 class SnapSelector : public Behaviour {
     SMASHWALL_COMPONENT(SnapSelector)
   public:
@@ -27,4 +28,10 @@ class SnapSelector : public Behaviour {
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+
+  private:
+    // The latest snap until its selection is made; a camera drag puts it off, not away.
+    CircleSnapper* _pendingSnapper = nullptr;
+    float _pendingAngle = 0;
+    int _round = 0; // only the latest wait selects
 };

@@ -40,6 +40,8 @@ void TouchRotator::HandleStart(Vector2 pos) {
     if (!_ownsGesture) return;
     _easePanToStop = false;
     _didMove = false;
+    // From rest: a release without movement snaps at once instead of repeating the last fling.
+    _prevDeltaY = 0;
 }
 
 void TouchRotator::HandleMove(Vector2, Vector2, Vector2 deltaMove, float) {

@@ -4,8 +4,8 @@
 #include "engine/core/LifeToken.h"
 #include "engine/time/Coroutine.h"
 #include "game/TimeScope.h"
-#include "leaderboard/LeaderboardScore.h"
 #include "services/GamesService.h"
+#include "services/LeaderboardScore.h"
 
 #include <memory>
 #include <string>

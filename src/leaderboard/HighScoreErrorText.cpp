@@ -8,6 +8,15 @@ std::string HighScoreErrorText::AndroidErrorText() {
            GamesService::DefaultName() + "\nand try again.";
 }
 
-void HighScoreErrorText::Start() {
-    if (Text* text = GetComponent<Text>()) text->SetText(AndroidErrorText());
+// Shown again at every error, so the text follows the service's latest answer.
+void HighScoreErrorText::OnEnable() { ShowText(); }
+
+void HighScoreErrorText::Start() { ShowText(); }
+
+void HighScoreErrorText::ShowText() {
+    Text* text = GetComponent<Text>();
+    if (!text) return;
+    GamesService* service = GamesService::Active();
+    std::string problem = service ? service->Problem() : "";
+    text->SetText(problem.empty() ? AndroidErrorText() : "could not load scores.\n" + problem);
 }

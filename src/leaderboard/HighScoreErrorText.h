@@ -3,7 +3,8 @@
 
 #include <string>
 
-// The leaderboard screen's error message, on its text element.
+// The leaderboard screen's error message, on its text element. When the games service can say what the
+// player can do about the failure (a shared file this account may not write), the message says that.
 class HighScoreErrorText : public Behaviour {
     SMASHWALL_COMPONENT(HighScoreErrorText)
   public:
@@ -15,5 +16,9 @@ class HighScoreErrorText : public Behaviour {
     // Names the games service this build signs in to.
     static std::string AndroidErrorText();
 
+    void OnEnable() override;
     void Start() override;
+
+  private:
+    void ShowText();
 };

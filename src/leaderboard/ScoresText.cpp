@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/system/StaticReset.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "leaderboard/CloudHighScore.h"
 #include "leaderboard/TimeScopeBtn.h"
@@ -97,6 +98,24 @@ std::string ToUtf8(std::u16string_view s) {
     return out;
 }
 
+// Names come from other players: a line break would shift the list out of line, a tab draws a box.
+bool IsControl(char16_t u) { return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029; }
+
+std::string WithoutControls(const std::string& s) {
+    std::u16string units = ToUtf16(s);
+    bool any = false;
+    for (char16_t& u : units)
+        if (IsControl(u)) u = u' ', any = true;
+    return any ? ToUtf8(units) : s;
+}
+
+// Drops the last character (both units of a pair).
+void DropLastCharacter(std::u16string& units) {
+    if (units.empty()) return;
+    units.pop_back();
+    if (!units.empty() && IsHighSurrogate(units.back())) units.pop_back();
+}
+
 struct UnitRange {
     std::string_view langRegex;
     char16_t first;
@@ -151,7 +170,8 @@ std::string ScoresText::Reverse(const std::string& str) {
 }
 
 std::string ScoresText::GetTruncatedFormattedName(const std::string& userName, int rank) {
-    std::string name = HasCharsFromRightToLeftLanguage(userName) ? Reverse(userName) : userName;
+    std::string shown = WithoutControls(userName);
+    std::string name = HasCharsFromRightToLeftLanguage(shown) ? Reverse(shown) : shown;
     std::u16string line = ToUtf16(fmt::format(fmt::runtime(NameTemplate), rank, name));
     if (line.size() > size_t(NameLineUnits)) {
         size_t cut = size_t(NameLineUnits);
@@ -159,6 +179,23 @@ std::string ScoresText::GetTruncatedFormattedName(const std::string& userName, i
         line.resize(cut);
     }
     return ToUtf8(line) + "\n";
+}
+
+std::string ScoresText::FitToColumn(Text* column, const std::string& line) {
+    RectTransform* box = column ? column->rectTransform() : nullptr;
+    if (!box || line.empty() || line.back() != '\n') return line;
+    const float width = box->rect().width;
+    // The column measures what it holds; it gets its own text back before anything is drawn.
+    std::string held = std::move(column->text);
+    std::u16string units = ToUtf16(std::string_view(line).substr(0, line.size() - 1));
+    column->text = ToUtf8(units);
+    while (!units.empty() && column->preferredWidth() > width) {
+        DropLastCharacter(units);
+        column->text = ToUtf8(units);
+    }
+    std::string fitted = std::move(column->text) + "\n";
+    column->text = std::move(held);
+    return fitted;
 }
 
 void ScoresText::HighScoreFetchedHandler(const LeaderboardScore& userScore,
@@ -169,15 +206,18 @@ void ScoresText::HighScoreFetchedHandler(const LeaderboardScore& userScore,
     size_t listed = std::min(topTenScores.size(), size_t(MaxListed));
     for (size_t i = 0; i < listed; ++i) {
         const std::string& name = i < userNames.size() ? userNames[i] : topTenScores[i].userID;
-        names += GetTruncatedFormattedName(name, topTenScores[i].rank);
+        names += FitToColumn(LeaderBoardNames, GetTruncatedFormattedName(name, topTenScores[i].rank));
         scores += fmt::format(fmt::runtime(ScoreTemplate), topTenScores[i].formattedValue);
     }
     for (size_t i = listed; i < size_t(MaxListed); ++i)
         scores += "\n";
     if (userScore.rank > MaxListed && userScore.value > 0 && !userScore.formattedValue.empty()) {
         scores += fmt::format(fmt::runtime(ScoreTemplate), userScore.formattedValue);
-        const std::string& own = listed < userNames.size() ? userNames[listed] : userScore.userID;
-        if (PlayerName) PlayerName->SetText(GetTruncatedFormattedName(own, userScore.rank));
+        // The names list the entries, all of them, then the player's own.
+        const size_t ownAt = topTenScores.size();
+        const std::string& own = ownAt < userNames.size() ? userNames[ownAt] : userScore.userID;
+        if (PlayerName)
+            PlayerName->SetText(FitToColumn(PlayerName, GetTruncatedFormattedName(own, userScore.rank)));
         OnShouldHighlightUser.Raise();
     }
     if (LeaderBoardNames) LeaderBoardNames->SetText(names);

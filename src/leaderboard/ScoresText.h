@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "game/TimeScope.h"
-#include "leaderboard/LeaderboardScore.h"
+#include "services/LeaderboardScore.h"
 
 #include <string>
 #include <string_view>
@@ -45,7 +45,8 @@ class ScoresText : public Behaviour {
 
     ScoresText();
 
-    // "rank. name", right-to-left names reversed, cut to NameLineUnits, then a line break.
+    // "rank. name", control characters made blanks, right-to-left names reversed, cut to NameLineUnits,
+    // then a line break.
     static std::string GetTruncatedFormattedName(const std::string& userName, int rank);
     static bool HasCharsFromRightToLeftLanguage(const std::string& text);
     // Whether any single UTF-16 unit of `text` belongs to the class `langRegex` (ArabicRegex, HebrewRegex).
@@ -61,6 +62,9 @@ class ScoresText : public Behaviour {
     void OnDisable() override;
 
   private:
+    // `line` (one name line with its line break) cut further, a character at a time, until it fits the
+    // width of `column` as drawn there: wide characters fill a line long before NameLineUnits.
+    static std::string FitToColumn(Text* column, const std::string& line);
     void HideAll();
     void Show(GameObject* status);
     void ShowAndroidText();

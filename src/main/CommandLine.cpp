@@ -1,6 +1,7 @@
 #include "main/CommandLine.h"
 
 #include "engine/time/DateTime.h"
+#include "services/OnlineGamesService.h"
 
 #include <CLI/CLI.hpp>
 
@@ -101,6 +102,10 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv,
                                        const std::vector<std::string>& scenes, Options& o, std::ostream& out,
                                        std::ostream& err) {
     CLI::App app{"Smashwall: a one-tap arcade game. Tap to serve and jump; smash the wall.", "smashwall"};
+    app.footer(
+        "Keys: Space or Left Shift taps (player one in a two-player match), Right Shift taps for player\n"
+        "two; Escape goes back (closes a pop-up, pauses, leaves the screen); Space or Enter plays\n"
+        "again after a game; arrows or Tab move the focus frame, Enter presses it; F11 fullscreen.");
     app.set_version_flag("--version", Version(), "Print the version and exit");
     app.get_formatter()->column_width(34);
 
@@ -193,6 +198,20 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv,
                 return std::filesystem::is_regular_file(v, ec) ? std::string() : "no replay file " + v;
             },
             "", "file"));
+    app.add_option("--scores-server", o.scoresServer,
+                   "Online scores server (smashwall-scores) to use as the games service, instead of the local "
+                   "leaderboard file")
+        ->type_name("URL")
+        ->check(CLI::Validator(
+            [](std::string& v) {
+                return OnlineGamesService::IsServerUrl(v) ? std::string()
+                                                          : "--scores-server must be an http:// or https:// URL";
+            },
+            "", "url"));
+    app.add_option("--frame-times", o.frameTimes,
+                   "Write every frame's wall time and scene to FILE as CSV (frame,ms,scene,load)")
+        ->type_name("FILE")
+        ->check(CLI::Validator([](std::string& v) { return CheckOutputPath(v); }, "", "path"));
     app.add_flag("--dump-settings", o.dumpSettings,
                  "Print the stored settings (key, type, value per line, sorted) and exit");
 

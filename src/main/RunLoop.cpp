@@ -34,6 +34,12 @@ constexpr const char* MatchWinnerScene = "winner2";
 int g_resetGeneration = 0;
 StaticReset::Entry g_reset([] { ++g_resetGeneration; });
 
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 bool SaveShot(Renderer& r, const std::string& path) {
     if (!r.SavePNG(path)) return false;
     Log::Message("Screenshot written to " + path);
@@ -79,6 +85,7 @@ void RunLoop::Subscribe() {
         s->matchPointsOne += SettingsStore::GetInt(Score::PlayerOneScoreKey);
         s->matchPointsTwo += SettingsStore::GetInt(Score::PlayerTwoScoreKey);
     });
+    _subs.Add(SceneManager::sceneLoaded, [this](const std::string&) { ++_loads; });
     _subs.Add(Reviver::OnRevive, [s] { ++s->revives; });
     _subs.Add(AdsShower::OnShowedRewardedVideo, [s] { ++s->ads; });
     _subs.Add(AdsShower::OnBeforeShowInterstitial, [s] { ++s->ads; });
@@ -86,6 +93,16 @@ void RunLoop::Subscribe() {
     _subs.Add(DefeatedBosses::OnImpossibleDefeated, [s] { ++s->bossesDefeated; });
     _subs.Add(PrizeChooser::OnBallChoosen, [s](BallSprite) { ++s->prizes; });
     _subs.Add(PrizeChooser::OnBatChoosen, [s](BatSprite) { ++s->prizes; });
+}
+
+bool RunLoop::StartTiming(const Options& o) {
+    _frameTimes.Reserve(o.frames);
+    return o.frameTimes.empty() || _frameTimes.WriteCsv(o.frameTimes);
+}
+
+void RunLoop::EndTiming(RunSummary& summary) {
+    _frameTimes.Fill(summary);
+    std::cout << summary.Format() << std::endl;
 }
 
 bool RunLoop::Done(const Options& o, const RunSummary& s) {
@@ -104,9 +121,12 @@ int RunLoop::RunHeadless(World& world, const Options& o, RunSummary& summary) {
         if (!offscreen) return 1;
         render->SetTarget(offscreen.get());
     }
+    if (!StartTiming(o)) return 1;
     StartCounting(summary);
     bool drewLast = false;
     while (!Done(o, summary) && !Application::quitRequested()) {
+        auto start = Clock::now();
+        long loads = _loads;
         // Only the frame the screenshot shows is drawn, so the run stays many times faster than real time.
         drewLast = offscreen && o.frames > 0 && summary.frames + 1 == o.frames;
         render->SetDrawing(drewLast);
@@ -121,6 +141,7 @@ int RunLoop::RunHeadless(World& world, const Options& o, RunSummary& summary) {
         ++summary.frames;
         summary.simulatedSeconds += dt;
         if (afterFrame) afterFrame(world, summary);
+        _frameTimes.Add(MsSince(start), _loads != loads, world.activeSceneName());
     }
     StopCounting();
     render->SetDrawing(false);
@@ -130,7 +151,7 @@ int RunLoop::RunHeadless(World& world, const Options& o, RunSummary& summary) {
         if (!drewLast) offscreen->Draw(world);
         if (!SaveShot(*offscreen, o.screenshot)) code = 1;
     }
-    std::cout << summary.Format() << std::endl;
+    EndTiming(summary);
     return code;
 }
 
@@ -159,12 +180,14 @@ int RunLoop::RunWindow(World& world, const Options& o, RunSummary& summary) {
     render->SetTarget(&window->renderer());
     render->SetDrawing(true);
 
-    using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     auto next = last;
     float dt = 1.0f / 60.0f;
+    if (!StartTiming(o)) return 1;
     StartCounting(summary);
     while (!Done(o, summary) && !Application::quitRequested()) {
+        auto start = Clock::now(); // the frame's work, without the wait for the next one
+        long loads = _loads;
         if (!window->PollEvents(world)) break;
         if (window->minimized()) {
             // As a phone suspends an app in the background: no frames until the window is back.
@@ -173,6 +196,7 @@ int RunLoop::RunWindow(World& world, const Options& o, RunSummary& summary) {
             continue;
         }
         if (!Step(world, window.get(), summary, dt)) break;
+        _frameTimes.Add(MsSince(start), _loads != loads, world.activeSceneName());
 
         int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
         auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
@@ -191,5 +215,6 @@ int RunLoop::RunWindow(World& world, const Options& o, RunSummary& summary) {
     if (!o.screenshot.empty() && !SaveShot(window->renderer(), o.screenshot)) code = 1;
     render->SetTarget(nullptr);
     AudioDevice::Close();
+    EndTiming(summary);
     return code;
 }

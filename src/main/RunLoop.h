@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/EventSubscriptions.h"
+#include "main/FrameTimes.h"
 #include "main/Options.h"
 #include "main/RunSummary.h"
 
@@ -12,6 +13,7 @@ class World;
 // the game limit (--games, counted in the summary); then they take the screenshot if one was asked for.
 // While a loop runs it counts the game's events into the summary: hits, bottom smashes, explosions, the
 // single-player games that ended and the matches that reached their winner screen; --games counts both.
+// Each frame's wall time goes into the summary's frame-time figures (and --frame-times' file).
 class RunLoop {
   public:
     static constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
@@ -53,7 +55,11 @@ class RunLoop {
 
   private:
     void Subscribe();
+    bool StartTiming(const Options& options);
+    void EndTiming(RunSummary& summary);
 
+    FrameTimes _frameTimes;
+    long _loads = 0; // scenes loaded while counting
     RunSummary* _counting = nullptr;
     int _generation = -1; // of the static reset the subscriptions were made after
     EventSubscriptions _subs;

@@ -1,7 +1,7 @@
 #include "match/TurnPlayerBottom.h"
 
 #include "engine/core/CloneMap.h"
-#include "rally/CloneRemap.h"
+#include "engine/core/CloneRemap.h"
 #include "rally/IsJumping.h"
 #include "rally/IsWhackingInAir.h"
 #include "rally/Player.h"

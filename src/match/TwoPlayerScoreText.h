@@ -3,7 +3,8 @@
 
 class Transform;
 
-// The match score shows from the first hit of a point on.
+// The match score shows from the first hit of a point on, and from the start of every point after the
+// first, so that the players see it between points.
 class TwoPlayerScoreText : public Behaviour {
     SMASHWALL_COMPONENT(TwoPlayerScoreText)
   public:
@@ -11,4 +12,5 @@ class TwoPlayerScoreText : public Behaviour {
 
     void OnEnable() override;
     void OnDisable() override;
+    void Start() override;
 };

@@ -1,6 +1,6 @@
 #pragma once
-#include "leaderboard/LeaderboardScore.h"
 #include "missions/MissionListener.h"
+#include "services/LeaderboardScore.h"
 
 #include <string>
 #include <vector>

@@ -30,6 +30,7 @@ StaticReset::Entry g_reset([] {
     Ball::OnBallStart.Clear();
     Ball::OnBallAfterStart.Clear();
     Ball::OnSingularityTrail.Clear();
+    Ball::OnBallGone.Clear();
 });
 
 GameObject* At(const std::vector<GameObject*>& list, int i) {
@@ -55,7 +56,10 @@ void Ball::OnEnable() {
     _subs.Add(ReviveCountdown::OnReviveCountdownFinished, [this] { BallRevive(); });
 }
 
-void Ball::OnDisable() { _subs.Clear(); }
+void Ball::OnDisable() {
+    _subs.Clear();
+    OnBallGone.Raise(this);
+}
 
 void Ball::Start() {
     OnBallStart.Raise(GetComponent<SpriteRenderer>());
@@ -107,6 +111,7 @@ float Ball::LiftVelocityY(Player* player) const {
 }
 
 void Ball::HitBat(Player* player) {
+    Release();
     if (_rigidbody) {
         _rigidbody->SetGravityScale(GravityAfterServe);
         _rigidbody->SetVelocity({ReboundVelocityX(), LiftVelocityY(player)});
@@ -120,6 +125,7 @@ void Ball::HitBat(Player* player) {
 }
 
 void Ball::SetVelocity(Vector2 velocity) {
+    Release();
     if (_rigidbody) _rigidbody->SetVelocity(velocity);
     OnVelocityChange.Raise();
 }
@@ -133,7 +139,7 @@ void Ball::FixedUpdate() {
 
 void Ball::OnCollisionEnter2D(const Collision2D& collision) {
     if (IsSticky && collision.gameObject && collision.gameObject->CompareTag("wall")) {
-        Freeze();
+        HoldStill();
         return;
     }
     if (BallBumpSound) BallBumpSound->Play();
@@ -162,6 +168,21 @@ void Ball::Freeze() {
     if (!_rigidbody) return;
     _rigidbody->SetVelocity({0, 0});
     _rigidbody->SetGravityScale(0);
+}
+
+void Ball::HoldStill() {
+    Freeze();
+    if (_rigidbody)
+        _rigidbody->SetConstraints(_rigidbody->constraints() | RigidbodyConstraints2D::FreezePosition);
+}
+
+bool Ball::frozen() const {
+    return _rigidbody && Has(_rigidbody->constraints(), RigidbodyConstraints2D::FreezePosition);
+}
+
+void Ball::Release() {
+    if (_rigidbody)
+        _rigidbody->SetConstraints(_rigidbody->constraints() & ~RigidbodyConstraints2D::FreezePosition);
 }
 
 void Ball::DestorySelf() { gameObject()->SetActive(false); }

@@ -27,6 +27,7 @@ class Ball : public Behaviour {
     using BallStartHandler = Event<SpriteRenderer*>;
     using BallAfterStartHandler = Event<GameObject*>;
     using SingularityTrailHandler = Event<>;
+    using GoneHandler = Event<Ball*>;
 
     // Scene data.
     float WhackForce = 1;
@@ -55,6 +56,7 @@ class Ball : public Behaviour {
     static inline BallStartHandler OnBallStart;               // first frame, with the ball's sprite renderer
     static inline BallAfterStartHandler OnBallAfterStart;     // first frame, after OnBallStart
     static inline SingularityTrailHandler OnSingularityTrail; // the singularity trail was switched on
+    static inline GoneHandler OnBallGone; // the ball's object is deactivated or destroyed: drop it
 
     void CollideWithBat(Player* player);
     void HitBat(Player* player);
@@ -68,6 +70,9 @@ class Ball : public Behaviour {
     void PlayerServingHandler(bool isPlayerOneTurn, GameObject* player);
 
     Rigidbody2D* body() const { return _rigidbody; }
+    // Held where it is (stuck to a boss, or in the hand before the serve): no force moves it, gravity,
+    // the push under the ceiling or a nudge, until a hit, a revive or SetVelocity sends it off again.
+    bool frozen() const;
     int whackComboCounter() const { return _whackComboCounter; }
     int prevTrail() const { return _prevTrail; }
     int redTrailNum() const { return _redTrailNum; }
@@ -86,6 +91,8 @@ class Ball : public Behaviour {
   private:
     float ReboundVelocityX() const;
     float LiftVelocityY(Player* player) const;
+    void HoldStill();
+    void Release();
     void ChangeTrail();
     int NextTrail();
     static void Show(GameObject* obj, bool show);

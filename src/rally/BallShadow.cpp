@@ -1,10 +1,10 @@
 #include "rally/BallShadow.h"
 
 #include "bosses/BossLevel.h"
+#include "engine/core/CloneRemap.h"
 #include "engine/core/GameObject.h"
 #include "game/Interpolation.h"
 #include "rally/Ball.h"
-#include "rally/CloneRemap.h"
 
 void BallShadow::OnEnable() {
     _subs.Add(Ball::OnMiss, [this] { MissHandler(); });

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "revive/PowerUps.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -51,5 +52,6 @@ void PowerUpCountdown::Tick() {
         if (SceneLoader) SceneLoader->SlowFadeOutToScene("splash");
         return;
     }
-    if (_text) _text->SetText(Prefix + Format(_timeLeft));
+    // A grant made this very moment has a whole day left, which would read 24:00:00.
+    if (_text) _text->SetText(Prefix + Format(std::min(_timeLeft, Lifetime - Second)));
 }

@@ -8,7 +8,8 @@
 class SceneLoader;
 class Text;
 
-// The active power-up's time left, "hh:mm:ss" after `Prefix`; at zero the game goes home.
+// The active power-up's time left, "hh:mm:ss" after `Prefix` and never more than 23:59:59; at zero the
+// game goes home.
 class PowerUpCountdown : public Behaviour {
     SMASHWALL_COMPONENT(PowerUpCountdown)
   public:

@@ -93,7 +93,16 @@ void PowerUps::ChooseActivePowerUp() {
             DeactivatePowerUp(type);
             SetCurrPowerUp(Type::None, DeviceClock::Now());
         } else {
-            SetCurrPowerUp(type, StoredDateTime::Read(date).value_or(DeviceClock::Now()));
+            DateTime now = DeviceClock::Now();
+            DateTime granted = StoredDateTime::Read(date).value_or(now);
+            if (granted > now) {
+                // Dated later than now (the clock was set back): it runs a day from now, no longer, so
+                // that neither the countdown nor the lock on the bosses goes past 24 hours.
+                granted = now;
+                SettingsStore::SetString(DateKey(type), StoredDateTime::Write(now));
+                SettingsStore::Save();
+            }
+            SetCurrPowerUp(type, granted);
         }
         return;
     }

@@ -5,6 +5,7 @@
 #include "services/AdNetworkPause.h"
 #include "services/AdsShower.h"
 #include "services/BannerAd.h"
+#include "services/BannerHider.h"
 #include "services/InterstitialAd.h"
 
 void BuildAdsShower(World& world, bool showBanner) {
@@ -18,3 +19,5 @@ void BuildGameAds(World& world) {
     BuildAdsShower(world, false);
     world.CreateObject("InterstitialAd")->AddComponent<InterstitialAd>();
 }
+
+void BuildBannerHider(World& world) { world.CreateObject("BannerHider")->AddComponent<BannerHider>(); }

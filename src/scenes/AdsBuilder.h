@@ -6,3 +6,5 @@ class World;
 
 void BuildAdsShower(World& world, bool showBanner);
 void BuildGameAds(World& world);
+// On a screen whose layout leaves no strip for the banner: it goes while the screen is up.
+void BuildBannerHider(World& world);

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "scenes/MenuArt.h"
+#include "scenes/ObjectNames.h"
 
 #include <cmath>
 
@@ -60,7 +61,7 @@ void BuildAppIcon(World& world) {
 
     Piece(world, "Sky", MenuArt::Backdrop(Color::Rgb(0x38bdf8), Color::Rgb(0x1d4ed8)), {0, 0, 5}, 0.6f, -10);
     Piece(world, "Sun", MenuArt::Glow(), {-1.9f, 2.0f, 4}, 1.2f, -9, Color::Rgb(0xfde68a, 0.5f));
-    Piece(world, "Ground", MenuArt::Ground(), {0, -3.0f, 3}, 0.8f, -5);
+    Piece(world, ObjectNames::Ground, MenuArt::Ground(), {0, -3.0f, 3}, 0.8f, -5);
     // The wall stands on the ground at the right.
     Piece(world, "Wall", MenuArt::Wall(), {2.05f, 0.44f, 2}, 0.8f, -4);
     // The ball on its way into the wall.

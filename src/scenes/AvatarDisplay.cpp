@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "scenes/Palette.h"
 #include "scenes/PlayerTemplate.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ void CopyParts(const GameObject* from, GameObject* to, float k) {
 const Sprite* MoreBadge() {
     if (const Sprite* s = Sprite::Find("avatar_display_more")) return s;
     SpriteRecipe r(64, 64);
-    r.Circle(32, 32, 30, Color::Rgb(0x1B1B25)).Circle(32, 32, 26, Color::Rgb(0x22C55E));
+    r.Circle(32, 32, 30, Color::Rgb(0x1B1B25)).Circle(32, 32, 26, Palette::MenuGreen);
     r.Rect(18, 28, 28, 8, Color::white()).Rect(28, 18, 8, 28, Color::white());
     return Sprite::Create("avatar_display_more", r, 100);
 }

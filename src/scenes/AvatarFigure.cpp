@@ -11,6 +11,9 @@
 
 namespace {
 const GameObject* TemplateOf(World& world, PlayerAvatar avatar) {
+    // Templates are named after their avatar; a walk over every Player of the world is the fallback.
+    if (const GameObject* named = world.FindTemplate(EnumName(avatar)))
+        if (const Player* p = named->GetComponent<Player>(); p && p->PlayerAvatar == avatar) return named;
     for (Player* p : world.FindObjectsOfTypeAll<Player>())
         if (p->PlayerAvatar == avatar && p->gameObject()->isTemplate()) return p->gameObject();
     return nullptr;

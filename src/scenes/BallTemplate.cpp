@@ -93,6 +93,8 @@ GameObject* BuildBallTemplate(World& world, const BallTuning& tuning) {
     picture->sortingOrder = 5;
     GameObject* shine = world.CreateObject("shine", ball);
     shine->AddComponent<SpriteRenderer>(RallyArt::BallShine())->sortingOrder = 6;
+GameObject* ring = world.CreateObject("ring", ball);
+ring->AddComponent<SpriteRenderer>(RallyArt::BallRing())->sortingOrder = 4;
     ball->AddComponent<Animator>(BallController());
 
     auto* topSpeed = ball->AddComponent<BallTopSpeed>();

@@ -109,8 +109,8 @@ GameObject* MakeLine(const std::string& name, GameObject* parent, Vector2 positi
 }
 
 GameObject* MakePraise(const std::string& name, GameObject* parent, const std::string& text, Color color,
-                       const std::shared_ptr<AnimatorController>& controller, bool bothSides) {
-    GameObject* o = MakeLine(name, parent, {0, 0}, {1000, 180}, text, 96, color, bothSides);
+                       const std::shared_ptr<AnimatorController>& controller, bool bothSides, int fontSize = 96) {
+    GameObject* o = MakeLine(name, parent, {0, 0}, {1000, 180}, text, fontSize, color, bothSides);
     o->transform.SetLocalScale({0, 0, 1});
     o->AddComponent<Animator>(controller);
     o->AddComponent<DisableSuperlativeText>();
@@ -128,7 +128,7 @@ void AddSmashCheck(GameObject* object, BonusTextParts& parts, Transform* playerB
 }
 
 void BuildPraise(GameObject* canvas, BonusTextParts& parts, float y, bool bothSides) {
-    RectTransform* praiseRoot = UiFactory::CreateRect("Superlatives", canvas, {0, y}, {1000, 200});
+    RectTransform* praiseRoot = UiFactory::CreateRect("Superlatives", canvas, {0, y}, {1000, 180});
     GameObject* praiseObject = praiseRoot->gameObject();
     auto praiseController = PraiseController();
     parts.superlatives = praiseObject->AddComponent<SuperlativeShower>();
@@ -143,20 +143,20 @@ void BuildPraise(GameObject* canvas, BonusTextParts& parts, float y, bool bothSi
         parts.superlatives->Texts.push_back(MakePraise(std::string("Praise_") + w.name, praiseObject, w.text,
                                                        Color::Rgb(w.color), praiseController, bothSides));
     parts.bossText = MakePraise("BossAlert", praiseObject, "HERE COMES THE BOSS!", Color::Rgb(0xFF4A3A),
-                                praiseController, bothSides);
+                                praiseController, bothSides, 72); // the longest: it must fit the screen
     parts.superlatives->BossText = parts.bossText;
 }
 
 void BuildTopWhackPrompt(GameObject* canvas, BonusTextParts& parts, float y, bool bothSides) {
     // First child the smash prompt, second the super-ball one.
-    RectTransform* promptRoot = UiFactory::CreateRect("TopWhackNow", canvas, {0, y}, {1000, 140});
+    RectTransform* promptRoot = UiFactory::CreateRect("TopWhackNow", canvas, {0, y}, {1000, 110});
     GameObject* promptObject = promptRoot->gameObject();
     auto pulse = PulseController();
-    GameObject* topWhack = MakeLine("TopWhackText", promptObject, {0, 0}, {1000, 140}, "SMASH IT FROM ABOVE!",
+    GameObject* topWhack = MakeLine("TopWhackText", promptObject, {0, 0}, {1000, 110}, "SMASH IT FROM ABOVE!",
                                     64, Color::Rgb(0xFF9A2E), bothSides);
     topWhack->AddComponent<Animator>(pulse);
     topWhack->SetActive(false);
-    GameObject* singularity = MakeLine("SingularityBallText", promptObject, {0, 0}, {1000, 140},
+    GameObject* singularity = MakeLine("SingularityBallText", promptObject, {0, 0}, {1000, 110},
                                        "SUPER BALL! IT GOES THROUGH!", 56, Color::Rgb(0x8FE8FF), bothSides);
     singularity->AddComponent<Animator>(pulse);
     singularity->SetActive(false);
@@ -176,7 +176,7 @@ BonusTextParts BuildBonusTexts(const BonusTextRefs& refs) {
     parts.canvas = canvas;
 
     // The bonus text, under the score at the top.
-    Text* bonus = MakeText("BonusText", canvas, {0, 500}, {1000, 120}, "", 64, Color::Rgb(0xFFE03A));
+    Text* bonus = MakeText("BonusText", canvas, {0, 500}, {1000, 100}, "", 64, Color::Rgb(0xFFE03A));
     GameObject* bonusObject = bonus->gameObject();
     bonusObject->transform.SetLocalScale({0, 0, 1});
     bonusObject->AddComponent<Animator>(BonusTextController());

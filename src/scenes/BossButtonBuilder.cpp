@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/art/BossArt.h"
 #include "scoring/HideUntilNumGames.h"
 #include "scoring/HideUntilNumGamesText.h"
@@ -77,8 +78,8 @@ GameObject* BuildBossButton(World& world, GameObject* parent, Vector2 position, 
     GameObject* root = UiFactory::CreateRect("BossButtons", parent, position, ButtonSize)->gameObject();
     const float totemX = -ButtonSize.x / 2 + 120;
 
-    Button* open =
-        UiFactory::CreateButton("BossButton", root, {0, 0}, ButtonSize, PanelSprite(), Color::Rgb(0x7C3AED));
+    Button* open = UiFactory::CreateButton(ObjectNames::BossButton, root, {0, 0}, ButtonSize, PanelSprite(),
+                                           Color::Rgb(0x7C3AED));
     GameObject* openObj = open->gameObject();
     openObj->AddComponent<BossBtnToggler>()->IsLocked = false;
     open->onClick.Subscribe([sceneLoader] {
@@ -99,16 +100,18 @@ GameObject* BuildBossButton(World& world, GameObject* parent, Vector2 position, 
                                            Color::Rgb(0x475569));
     GameObject* lockedObj = locked->gameObject();
     lockedObj->AddComponent<BossBtnToggler>()->IsLocked = true;
-    // New players do not see the boss yet, only how many games are left.
+    // What the slab is, whatever locks it; new players do not see the boss yet, only how many games are left.
+    Caption("LockedLabel", lockedObj, {110, 58}, {520, 60}, "BOSS CHALLENGE", 36, Color::Rgb(0xCBD5E1));
     GameObject* nextBoss = UiFactory::CreateRect("NextBoss", lockedObj, {0, 0}, ButtonSize)->gameObject();
     nextBoss->AddComponent<HideUntilNumGames>();
     BuildTotems(nextBoss, {totemX, 0}, 170);
-    Caption("BossTitle", nextBoss, {110, 40}, {520, 80}, "Beat THE BOSS!", 46, Color::Rgb(0xE2E8F0))
+    Caption("BossTitle", nextBoss, {110, 4}, {520, 60}, "Beat THE BOSS!", 40, Color::Rgb(0xE2E8F0))
         ->gameObject()
         ->AddComponent<BossNameSelector>();
-    Image* lock = UiFactory::CreateImage("Lock", lockedObj, {totemX + 70, -60}, {96, 120}, BossArt::Lock());
+    // The padlock over the boss's emblem, within the slab.
+    Image* lock = UiFactory::CreateImage("Lock", lockedObj, {totemX, 0}, {104, 130}, BossArt::Lock());
     lock->raycastTarget = false;
-    Caption("LockedText", lockedObj, {110, -45}, {560, 70}, "Locked while a power-up runs", 36,
+    Caption("LockedText", lockedObj, {110, -52}, {560, 60}, "Locked while a power-up runs", 30,
             Color::Rgb(0xFBBF24))
         ->gameObject()
         ->AddComponent<HideUntilNumGamesText>();

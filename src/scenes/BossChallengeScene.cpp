@@ -30,8 +30,12 @@
 #include "gear/ClaimItButton.h"
 #include "rally/Player.h"
 #include "revive/PowerUps.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/BossButtonBuilder.h"
 #include "scenes/MenuArt.h"
+#include "scenes/PauseMenuBuilder.h"
+#include "scenes/ObjectNames.h"
+#include "scenes/Palette.h"
 #include "scenes/SceneFlowBuilder.h"
 #include "scenes/art/BossArt.h"
 
@@ -201,7 +205,8 @@ void BuildTexts(GameObject* canvas) {
 
 void BuildVictory(GameObject* canvas, SceneLoader* loader) {
     GameObject* defeated = StateBound("Victory", canvas, BossScreenState::State::Complete, false);
-    Label("DefeatedBanner", defeated, {200, -90}, {640, 120}, "DEFEATED!", 92, Color::Rgb(0xF87171));
+    Label(ObjectNames::DefeatedBanner, defeated, {200, -90}, {640, 120}, "DEFEATED!", 92,
+          Color::Rgb(0xF87171));
 
     GameObject* reward = StateBound("Reward", canvas, BossScreenState::State::Reward, false);
     UiFactory::CreateImage("RewardCard", reward, {0, -330}, {900, 420}, CardSprite(),
@@ -210,8 +215,9 @@ void BuildVictory(GameObject* canvas, SceneLoader* loader) {
     Label("RewardTitle", reward, {0, -200}, {860, 110}, "YOUR REWARD!", 70, Color::Rgb(0xFDE047));
     Label("RewardText", reward, {0, -300}, {860, 90}, "Your power-up is on for the next 24 hours", 38,
           Color::white(), false);
-    Button* claim = UiFactory::CreateButton("ClaimButton", reward, {0, -440}, {520, 140}, CardSprite(),
-                                            Color::Rgb(0x22C55E), "CLAIM IT!", 60, Color::white());
+    Button* claim =
+        UiFactory::CreateButton(ObjectNames::ClaimButton, reward, {0, -440}, {520, 140}, CardSprite(),
+                                Palette::MenuGreen, "CLAIM IT!", 60, Color::white());
     auto* claimIt = claim->gameObject()->AddComponent<ClaimItButton>();
     claim->onClick.Subscribe([claimIt] { claimIt->Click(); });
     (void)loader;
@@ -234,8 +240,8 @@ void BuildStart(World& world, GameObject* canvas, SceneLoader* loader) {
     open->Stretch();
     open->gameObject()->AddComponent<BossBtnToggler>()->IsLocked = false;
     GameObject* ready = StateBound("ReadyStart", open->gameObject(), BossScreenState::State::Ready, false);
-    Button* start = UiFactory::CreateButton("StartFightButton", ready, {190, -560}, {620, 170}, CardSprite(),
-                                            Color::Rgb(0xEF4444), "FIGHT!", 80, Color::white());
+    Button* start = UiFactory::CreateButton(ObjectNames::StartFightButton, ready, {190, -560}, {620, 170},
+                                            CardSprite(), Color::Rgb(0xEF4444), "FIGHT!", 80, Color::white());
     start->onClick.Subscribe(startFight);
 
     RectTransform* closed = UiFactory::CreateRect("StartLocked", canvas, {0, 0}, {1080, 1920});
@@ -281,6 +287,7 @@ void BuildBossChallengeScene(World& world) {
                            MenuArt::Backdrop(Color::Rgb(0x4C1D95), Color::Rgb(0x0F0A2E)))
         ->raycastTarget = false;
     SceneFlowParts flow = BuildSceneFlow(world);
+    BuildBannerHider(world);
 
     auto* state = world.CreateObject("BossScreenState")->AddComponent<BossScreenState>();
     state->SceneLoader = flow.sceneLoader;
@@ -291,8 +298,8 @@ void BuildBossChallengeScene(World& world) {
     BuildVictory(canvas, flow.sceneLoader);
     BuildStart(world, canvas, flow.sceneLoader);
 
-    Button* home = UiFactory::CreateButton("HomeButton", canvas, {190, -790}, {420, 130}, CardSprite(),
-                                           Color::Rgb(0x3D8BFF), "HOME", 56, Color::white());
+    Button* home = UiFactory::CreateButton(ObjectNames::HomeButton, canvas, {190, -790}, {420, 130},
+                                           CardSprite(), Color::Rgb(0x3D8BFF), "HOME", 56, Color::white());
     SceneLoader* loader = flow.sceneLoader;
     home->onClick.Subscribe([loader] {
         if (loader)
@@ -300,4 +307,5 @@ void BuildBossChallengeScene(World& world) {
         else
             SceneManager::LoadScene("splash");
     });
+    BuildScreenBackKey(world, flow.sceneLoader, home);
 }

@@ -195,20 +195,22 @@ void BuildBossLevelOnly(GameObject* canvas) {
     setup->GetComponent<RectTransform>()->Stretch();
     setup->AddComponent<BossGameoverListener>();
 
+    // The name and the bar go together, as the first message of the lane under the score.
+    GameObject* header = UiFactory::CreateRect("BossHeader", setup, {0, 540}, {1000, 130})->gameObject();
     for (Boss boss : EnumValues<Boss>()) {
         // "Beat THE ZIGZAG!" on the boss screen, "THE ZIGZAG!" in the fight.
         std::string title = BossNameSelector::Title(boss, false).value_or("").substr(5);
-        Text* name = UiFactory::CreateText("BossName" + ToString(boss), setup, {0, 560}, {1000, 90}, title,
+        Text* name = UiFactory::CreateText("BossName" + ToString(boss), header, {0, 20}, {1000, 90}, title,
                                            64, Color::Rgb(0xFDE047));
         name->fontStyle = FontStyle::Bold;
         name->gameObject()->AddComponent<DisableIfDifferentBoss>()->Boss = boss;
     }
-    Text* impossible = UiFactory::CreateText("BossNameImpossible", setup, {0, 560}, {1000, 90},
+    Text* impossible = UiFactory::CreateText("BossNameImpossible", header, {0, 20}, {1000, 90},
                                              "IMPOSSIBLE MODE", 56, Color::Rgb(0xF87171));
     impossible->fontStyle = FontStyle::Bold;
     impossible->gameObject()->AddComponent<DisableIfDifferentBoss>()->IsImpossibleMode = true;
 
-    Image* back = UiFactory::CreateImage("BossProgress", setup, {0, 480}, {640, 36}, nullptr,
+    Image* back = UiFactory::CreateImage("BossProgress", header, {0, -47}, {640, 36}, nullptr,
                                          Color::Rgb(0x0F172A, 0.6f));
     back->raycastTarget = false;
     GameObject* bar = back->gameObject();

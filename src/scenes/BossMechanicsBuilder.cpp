@@ -27,6 +27,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "rally/MakeSticky.h"
 #include "scenes/FieldBuilder.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/art/BossArt.h"
 
 #include <memory>
@@ -257,8 +258,10 @@ void BuildPortals(World& world, const BossMechanicsRefs& refs, GameObject* bossO
     const float upperY = (PortalUpperBottom + PortalUpperTop) / 2,
                 lowerY = (refs.fieldBottom + PortalLowerTop) / 2;
     for (float x : PortalXs) {
-        BallPortal* upper = PortalGate(world, portals, "PortalGate", x, PortalUpperBottom, PortalUpperTop);
-        BallPortal* lower = PortalGate(world, portals, "PortalGate", x, refs.fieldBottom, PortalLowerTop);
+        BallPortal* upper =
+            PortalGate(world, portals, ObjectNames::PortalGate, x, PortalUpperBottom, PortalUpperTop);
+        BallPortal* lower =
+            PortalGate(world, portals, ObjectNames::PortalGate, x, refs.fieldBottom, PortalLowerTop);
         upper->OtherPortal = lower;
         lower->OtherPortal = upper;
     }

@@ -1,5 +1,7 @@
 #include "scenes/ConsentScene.h"
 
+#include "app/AndroidBackButton.h"
+#include "app/BackKeyTarget.h"
 #include "app/ResetTimeScale.h"
 #include "app/limitFramerate.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +15,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/MenuArt.h"
+#include "scenes/ObjectNames.h"
+#include "scenes/Palette.h"
 #include "scenes/SceneFlowBuilder.h"
 #include "services/ConsentBtn.h"
 #include "services/ConsentHandler.h"
@@ -43,15 +48,16 @@ Button* CardButton(const char* name, GameObject* parent, Vector2 pos, Vector2 si
 }
 
 constexpr const char* Question =
-    "Smashwall keeps your records and progress on this computer. With your consent it also writes "
-    "anonymous play statistics (scenes, game overs, levels) to a local analytics file, to help us "
-    "make the game better. You can change your answer at any time in the settings.";
+    "Smashwall keeps your records on this computer, and a play log (analytics.jsonl) there too. Whatever "
+    "you answer, it notes the screens you open, game overs and missions. With your consent it also notes "
+    "level progress with scores and each time the game is opened. You can change this in the settings.";
 
 constexpr const char* PrivacyText =
-    "What is collected: the names of the screens you open, when a game ends and its score, boss and level "
-    "progress, and when the game is opened.\n\nWhere it goes: one line per event in analytics.jsonl in "
-    "the game's data folder. Nothing is sent anywhere else, and no name or account is part of it.\n\n"
-    "Without consent, level progress and app opens are not recorded.";
+    "Always, with or without consent: the screens you open, game overs, completed missions, bosses fought "
+    "and beaten, prize offers and ads, and your answer here.\n\nOnly with your consent: level and boss "
+    "progress with the final score, and each time the game is opened.\n\nAll of it goes to "
+    "analytics.jsonl in the game's data folder, one line per event. Nothing is sent anywhere, and no name "
+    "or account is part of it.";
 
 // The privacy text over the question: invisible and letting touches through until the link is tapped.
 PrivacyPopUp* BuildPrivacyPopUp(World& world) {
@@ -72,9 +78,10 @@ PrivacyPopUp* BuildPrivacyPopUp(World& world) {
     Label("Body", card, {0, 40}, {800, 760}, PrivacyText, 40, Ink);
     auto* popUp = root->AddComponent<PrivacyPopUp>();
     popUp->_canvasGroup = group;
-    Button* close = CardButton("PrivacyCloseButton", card, {0, -470}, {420, 130}, Color::Rgb(0x6366f1),
+    Button* close = CardButton("PrivacyCloseButton", card, {0, -470}, {420, 130}, Palette::MenuIndigo,
                                "CLOSE", 56, Paper);
     close->onClick.Subscribe([popUp] { popUp->Hide(); });
+    root->AddComponent<BackKeyTarget>()->Control = close; // reachable only while shown
     return popUp;
 }
 } // namespace
@@ -85,6 +92,7 @@ void BuildConsentScene(World& world) {
     GameObject* bg = world.CreateObject("Background");
     bg->AddComponent<SpriteRenderer>(MenuArt::Backdrop(Color::Rgb(0x1e3a8a), Color::Rgb(0x0b1020)))
         ->sortingLayer = SortingLayer::Background;
+    BuildBannerHider(world);
 
     Canvas* canvas = BuildMenuCanvas(world, "ConsentCanvas");
     GameObject* ui = canvas->gameObject();
@@ -94,7 +102,7 @@ void BuildConsentScene(World& world) {
     Label("Title", card, {0, 530}, {860, 140}, "Before you play", 84, Ink, FontStyle::Bold);
     Label("Question", card, {0, 150}, {820, 560}, Question, 46, Ink);
 
-    Button* yes = CardButton("ConsentYesButton", card, {0, -250}, {760, 160}, Color::Rgb(0x22c55e),
+    Button* yes = CardButton(ObjectNames::ConsentYesButton, card, {0, -250}, {760, 160}, Palette::MenuGreen,
                              "YES, THAT'S FINE", 62, Paper);
     yes->gameObject()->AddComponent<ConsentBtn>()->Value = true;
     Button* no = CardButton("ConsentNoButton", card, {0, -440}, {760, 130}, Color::Rgb(0xcbd5e1),
@@ -114,4 +122,6 @@ void BuildConsentScene(World& world) {
     auto* handler = world.CreateObject("ConsentHandler")->AddComponent<ConsentHandler>();
     handler->UiCanvas = ui;
     handler->NextScene = "logo";
+    // With the note closed, the back key leaves the app, as on a phone's first screen.
+    handler->gameObject()->AddComponent<AndroidBackButton>()->DoQuit = true;
 }

@@ -16,6 +16,7 @@
 #include "rally/ForceField.h"
 #include "rally/Hand.h"
 #include "rally/PlaySoundOnBallHit.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/art/RallyArt.h"
 #include "scenes/art/RallySounds.h"
 
@@ -95,7 +96,8 @@ FieldParts BuildField(World& world) {
     parts.background = bg;
 
     // Ground: solid from the left edge past the wall.
-    parts.ground = Box(world, "Ground", L::LeftEdge, L::GroundTop - 3, L::RightEdge, L::GroundTop, false);
+    parts.ground =
+        Box(world, ObjectNames::Ground, L::LeftEdge, L::GroundTop - 3, L::RightEdge, L::GroundTop, false);
     parts.groundCollider = parts.ground->GetComponent<BoxCollider2D>();
     parts.groundCollider->SetSharedMaterial(PhysicsMaterial2D{0.4f, 0});
     GameObject* groundArt = world.CreateObject("GroundArt", parts.ground);
@@ -109,13 +111,13 @@ FieldParts BuildField(World& world) {
     earth->AddComponent<SpriteRenderer>(RallyArt::Earth())->sortingOrder = -6;
 
     // Ceiling: a solid bar that flashes a force field where the ball strikes it.
-    parts.ceiling =
-        Box(world, "Ceiling", L::LeftEdge - 6, L::CeilingBottom, L::RightEdge, L::CeilingBottom + 1, false);
+    parts.ceiling = Box(world, ObjectNames::Ceiling, L::LeftEdge - 6, L::CeilingBottom, L::RightEdge,
+                        L::CeilingBottom + 1, false);
     GameObject* ceilingArt = world.CreateObject("CeilingArt", parts.ceiling);
     ceilingArt->transform.SetPosition({(L::LeftEdge - 6 + L::RightEdge) / 2, L::CeilingBottom + 0.5f, 0});
     ceilingArt->transform.SetLocalScale({(L::RightEdge - L::LeftEdge + 6) / 34.0f, 1, 1});
     ceilingArt->AddComponent<SpriteRenderer>(RallyArt::Ceiling())->sortingOrder = -5;
-    GameObject* flash = world.CreateTemplate("ForceField");
+    GameObject* flash = world.CreateTemplate(ObjectNames::ForceField);
     flash->transform.SetPosition({0, L::CeilingBottom, 0});
     flash->AddComponent<ForceField>();
     flash->AddComponent<Animator>(ForceFieldController());
@@ -127,8 +129,8 @@ FieldParts BuildField(World& world) {
     parts.forceFieldFlash = flash;
 
     // The force field under the ceiling pushes the ball back down, within the reach of a jump.
-    parts.forceField = Box(world, "ForceField", L::ForceFieldLeft, L::ForceFieldBottom, L::RightEdge,
-                           L::CeilingBottom, true);
+    parts.forceField = Box(world, ObjectNames::ForceField, L::ForceFieldLeft, L::ForceFieldBottom,
+                           L::RightEdge, L::CeilingBottom, true);
     auto* effector = parts.forceField->AddComponent<AreaEffector2D>();
     effector->forceAngle = -90;
     effector->useGlobalAngle = true;

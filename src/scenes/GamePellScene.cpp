@@ -1,7 +1,9 @@
 #include "scenes/GamePellScene.h"
 
+#include "app/AndroidBackButton.h"
 #include "app/ResetTimeScale.h"
 #include "app/SceneLoader.h"
+#include "camera/CameraShake.h"
 #include "camera/CameraZoomV2.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -14,12 +16,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "match/PlayerControlsHint.h"
 #include "match/WinScreenHandler.h"
+#include "missions/MissionBanner.h"
 #include "rally/Ball.h"
 #include "rally/BallCollideBox.h"
 #include "rally/BallShadow.h"
@@ -48,7 +53,11 @@
 #include "scenes/WinnerScene.h"
 #include "scenes/art/RallyArt.h"
 #include "scoring/Score.h"
+#include "scoring/ScoreBonus.h"
+#include "scoring/SuperlativeShower.h"
 #include "services/AnalyticsGameOver.h"
+#include "ui/MessageLane.h"
+#include "wall/TopWhackNow.h"
 
 #include <utility>
 
@@ -115,7 +124,7 @@ void BuildServeHints(World& world) {
     serveText->fontStyle = FontStyle::Bold;
     serveText->gameObject()->AddComponent<ServeText>()->ShowForPlayerOne = true;
 
-    RectTransform* tip = UiFactory::CreateRect("ServeToolTip", root, {0, 240}, {600, 200});
+    RectTransform* tip = UiFactory::CreateRect("ServeToolTip", root, {0, 240}, {600, 160});
     Image* icon =
         UiFactory::CreateImage("serve_tip", tip->gameObject(), {0, 0}, {160, 160}, RallyArt::TapIcon());
     icon->raycastTarget = false;
@@ -142,6 +151,16 @@ void BuildTwoPlayerServeHints(World& world) {
         text->verticalOverflow = VerticalWrapMode::Overflow;
         if (!playerOne) text->transform().SetLocalEulerAngles({0, 0, 180});
         text->gameObject()->AddComponent<ServeText>()->ShowForPlayerOne = playerOne;
+
+        // Between the serve prompt and the middle line, so that it fits a landscape screen too.
+        Text* hint = UiFactory::CreateText(
+            playerOne ? "ControlsHint" : "ControlsHintPlayerTwo", root, {200, playerOne ? -100.0f : 100.0f},
+            {640, 150}, playerOne ? PlayerControlsHint::PlayerOneText : PlayerControlsHint::PlayerTwoText, 44,
+            playerOne ? Color::white() : PlayerTwoText);
+        hint->fontStyle = FontStyle::Bold;
+        hint->horizontalOverflow = HorizontalWrapMode::Overflow;
+        if (!playerOne) hint->transform().SetLocalEulerAngles({0, 0, 180});
+        hint->gameObject()->AddComponent<PlayerControlsHint>();
     }
 }
 
@@ -193,6 +212,24 @@ void BuildCameraZoom(GameObject* camObj, GameObject* ballObj, const Framing& fra
     zoom->BossIntroMaxSizeIncrease = 4;
 }
 
+// The boss's name and progress, the bonus, the praise and the smash prompt share one lane under the score.
+// Only holders that live as long as the scene go in: the boss header's own names and bar come and go.
+void BuildMessageLane(World& world, const BonusTextParts& texts) {
+    auto* lane = world.CreateObject("MessageLane")->AddComponent<MessageLane>();
+    auto add = [lane](GameObject* o) {
+        if (o)
+            if (auto* rt = o->GetComponent<RectTransform>()) lane->Items.push_back(rt);
+    };
+    for (const auto& o : world.objects()) // switched off until the boss level turns it on
+        if (o->name == "BossHeader") add(o.get());
+    add(world.Find("ServeText"));
+    add(world.Find("ServeToolTip"));
+    add(texts.bonus ? texts.bonus->gameObject() : nullptr);
+    add(texts.superlatives ? texts.superlatives->gameObject() : nullptr);
+    add(texts.topWhackNow ? texts.topWhackNow->gameObject() : nullptr);
+    if (auto* banner = world.FindObjectOfType<MissionBanner>(true); banner && banner->Panel)
+        lane->Over.push_back(banner->Panel->GetComponent<RectTransform>());
+}
 } // namespace
 
 void BuildGameScene(World& world, const GameSceneOptions& options) {
@@ -267,16 +304,19 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
         BuildTwoPlayersParts(world, refs);
         BuildMatchSmash(player, playerTwo);
         BuildTwoPlayerServeHints(world);
+        BuildBannerHider(world);
     } else {
         ScoreHudRefs hudRefs;
         hudRefs.sceneLoader = flow.sceneLoader;
         ScoreHudParts hud = BuildScoreHud(world, hudRefs);
         player->GameOverParent = hud.gameOver.parent;
+        if (auto* back = world.FindObjectOfType<AndroidBackButton>())
+            back->HomeButton = hud.gameOver.homeButton;
         player->WinScreenHandler = BuildWinScreenHandler(world, hud.canvas, flow.sceneLoader);
 
         BonusTextRefs bonusRefs;
         bonusRefs.playerBottom = &player->gameObject()->FindChild("bottom")->transform;
-        BuildBonusTexts(bonusRefs);
+        BonusTextParts bonusTexts = BuildBonusTexts(bonusRefs);
 
         BuildServeHints(world);
         BuildLevelBackgrounds(world, field.background);
@@ -286,9 +326,11 @@ void BuildGameScene(World& world, const GameSceneOptions& options) {
         BuildGameAds(world);
         BuildBossLevel(world, {wallParts.object, input, flow.sceneLoader, hud.canvas, &hud.gameOver, wallRefs,
                                camObj, player->gameObject(), ballObj});
+        BuildMessageLane(world, bonusTexts);
     }
 
     BuildCameraZoom(camObj, ballObj, framing);
+    camObj->AddComponent<CameraShake>(); // after the zoom, which places the camera first
 }
 
 void BuildGamePell(World& world) { BuildGameScene(world, {}); }

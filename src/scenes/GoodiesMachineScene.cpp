@@ -31,12 +31,16 @@
 #include "gear/HideOnYellowScreen.h"
 #include "gear/PrizeChooser.h"
 #include "gear/YellowScreen.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/MenuArt.h"
+#include "scenes/ObjectNames.h"
+#include "scenes/Palette.h"
 #include "scenes/PauseMenuBuilder.h"
 #include "scenes/SceneFlowBuilder.h"
 #include "scenes/art/BallArt.h"
 #include "scenes/art/BatArt.h"
 #include "scenes/art/RallySounds.h"
+#include "ui/WonPrizeShowcase.h"
 
 #include <cmath>
 #include <memory>
@@ -90,12 +94,12 @@ const Sprite* BigButton(bool pressed) {
                           [](SpriteRecipe& r, int w, int) {
                               r.Ellipse(w * 0.5f, 60, 126, 56, Color::Rgb(0x4B5563))
                                   .Ellipse(w * 0.5f, 78, 112, 46, Color::Rgb(0x15803D))
-                                  .Ellipse(w * 0.5f, 84, 90, 30, Color::Rgb(0x22C55E));
+                                  .Ellipse(w * 0.5f, 84, 90, 30, Palette::MenuGreen);
                           })
                    : Once("machine_button_up", 260, 200, 100, [](SpriteRecipe& r, int w, int) {
                          r.Ellipse(w * 0.5f, 60, 126, 56, Color::Rgb(0x4B5563))
                              .Rect(w * 0.5f - 112, 60, 224, 60, Color::Rgb(0x15803D))
-                             .Ellipse(w * 0.5f, 120, 112, 46, Color::Rgb(0x22C55E))
+                             .Ellipse(w * 0.5f, 120, 112, 46, Palette::MenuGreen)
                              .Ellipse(w * 0.5f - 30, 132, 44, 16, Color::Rgb(0xBBF7D0, 0.8f));
                      });
 }
@@ -121,6 +125,14 @@ const Sprite* Capsule() {
             .Circle(c, c, c - 4, Color::Rgb(0xF472B6))
             .Rect(4, c - 4, float(w - 8), c, Color::Rgb(0xF9A8D4))
             .Circle(c - 14, c + 16, 10, Color::Rgb(0xFFFFFF, 0.7f));
+    });
+}
+
+// Behind the reveal, so the prize and its words stand clear of the mixing balls.
+const Sprite* RevealCard() {
+    return Once("machine_reveal_card", 660, 440, 100, [](SpriteRecipe& r, int w, int h) {
+        r.RoundedRect(0, 0, float(w), float(h), 50, Color::Rgb(0x1E1B4B, 0.96f));
+        r.RoundedRect(8, 8, float(w) - 16, float(h) - 16, 44, Color::Rgb(0x312E81, 0.96f));
     });
 }
 
@@ -270,11 +282,12 @@ void BuildShow(World& world, SceneLoader* loader) {
     GameObject* chooser = world.CreateObject("PrizeChooser", show);
     chooser->transform.SetLocalPosition({0, -8.6f, 0});
     GameObject* reveal = world.CreateObject("Reveal", chooser);
+    Sprited(world, "RevealCard", reveal, RevealCard(), {0, 0.25f}, 1, 19);
     Sprited(world, "Glow", reveal, MenuArt::Glow(), {0, 0.2f}, 3.2f, 20)
         ->GetComponent<SpriteRenderer>()
         ->color = Color::Rgb(0xFEF08A, 0.9f);
     GameObject* picture = Sprited(world, "PrizePicture", reveal, nullptr, {0, 0.2f}, 2.2f, 21);
-    Text* name = Caption(world, "PrizeName", reveal, {0, -1.3f}, "", 72, Ink);
+    Text* name = Caption(world, "PrizeName", reveal, {0, -1.3f}, "", 60, Ink);
     Caption(world, "YouWon", reveal, {0, 1.8f}, "YOU WON", 60, Yellow);
     reveal->SetActive(false);
     chooser->AddComponent<PrizeChooser>();
@@ -301,7 +314,18 @@ void BuildShow(World& world, SceneLoader* loader) {
     auto* r = yellow->GetComponent<SpriteRenderer>();
     r->sortingLayer = SortingLayer::Foreground;
     r->color = Yellow;
-    Caption(world, "Enjoy", yellow, {0, 0.5f}, "ENJOY IT!", 110, Color::Rgb(0x7C2D12))->gameObject();
+    Caption(world, "Enjoy", yellow, {0, 4.6f}, "ENJOY IT!", 110, Color::Rgb(0x7C2D12))->gameObject();
+    // The prize itself, large, with its name: what the gear screen then opens on.
+    GameObject* glow = Sprited(world, "WonGlow", yellow, MenuArt::Glow(), {0, 0.9f}, 7.0f, 1);
+    GameObject* won = Sprited(world, "WonPicture", yellow, nullptr, {0, 0.9f}, 5.5f, 2);
+    for (GameObject* o : {glow, won})
+        o->GetComponent<SpriteRenderer>()->sortingLayer = SortingLayer::Foreground; // over the yellow
+    Text* wonName = Caption(world, "WonName", yellow, {0, -2.6f}, "", 84, Color::Rgb(0x7C2D12));
+    auto* showcase = show->AddComponent<WonPrizeShowcase>();
+    showcase->FromPicture = picture->GetComponent<SpriteRenderer>();
+    showcase->FromName = name;
+    showcase->Picture = won->GetComponent<SpriteRenderer>();
+    showcase->Name = wonName;
     yellow->AddComponent<YellowScreen>()->SceneLoader = loader;
     yellow->AddComponent<Animator>(YellowController());
     yellow->SetActive(false);
@@ -315,13 +339,14 @@ void BuildGoodiesMachineScene(World& world) {
     GameObject* setup = world.CreateObject("Setup");
     setup->AddComponent<ResetTimeScale>();
     setup->AddComponent<limitFramerate>();
-    BuildMenuCamera(world, Color::Rgb(0xF59E0B));
+    BuildMenuCamera(world, Palette::MenuAmber);
     GameObject* bg = Sprited(world, "Background", nullptr,
                              MenuArt::Backdrop(Color::Rgb(0xFCD34D), Color::Rgb(0xEA580C)), {0, 0}, 1, 0);
     bg->transform.SetLocalPosition({0, 0, 5});
     bg->GetComponent<SpriteRenderer>()->sortingLayer = SortingLayer::Background;
 
     SceneFlowParts flow = BuildSceneFlow(world);
+    BuildBannerHider(world);
     GameObject* machine = world.CreateObject("Machine");
     machine->AddComponent<HideOnYellowScreen>();
     BuildMachine(world, machine);
@@ -330,12 +355,21 @@ void BuildGoodiesMachineScene(World& world) {
     BuildShow(world, flow.sceneLoader);
 
     GameObject* canvas = BuildMenuCanvas(world)->gameObject();
+    // A band behind the title, from which the claw hangs instead of crossing the words.
+    Image* band = UiFactory::CreateImage("TitleBackdrop", canvas, {0, 0}, {0, 250}, nullptr, Color::Rgb(0xD97706));
+    band->rectTransform()->anchorMin = {0, 1};
+    band->rectTransform()->anchorMax = {1, 1};
+    band->rectTransform()->pivot = {0.5f, 1};
+    band->rectTransform()->SetAnchoredPosition({0, 0});
+    band->raycastTarget = false;
+    band->gameObject()->AddComponent<HideOnYellowScreen>();
     Text* title = UiFactory::CreateText("Title", canvas, {0, 830}, {1060, 160}, "GOODIES MACHINE", 92, Ink);
     title->fontStyle = FontStyle::Bold;
     title->horizontalOverflow = HorizontalWrapMode::Overflow;
     title->gameObject()->AddComponent<HideOnYellowScreen>();
-    Button* invisible = UiFactory::CreateButton("GoodiesInvisbleButton", canvas, CanvasPointOf(ButtonPos),
-                                                {320, 280}, nullptr, Color(1, 1, 1, 0));
+    Button* invisible =
+        UiFactory::CreateButton(ObjectNames::GoodiesInvisbleButton, canvas, CanvasPointOf(ButtonPos),
+                                {320, 280}, nullptr, Color(1, 1, 1, 0));
     auto* press = invisible->gameObject()->AddComponent<GoodiesInvisbleButton>();
     press->GoodiesButton = button;
     invisible->onClick.Subscribe([press] { press->OnClick(); });

@@ -12,6 +12,8 @@
 #include "engine/ui/UiFactory.h"
 #include "gear/DisableButtonBeforeGoodiesReward.h"
 #include "gear/PopUp.h"
+#include "scenes/ObjectNames.h"
+#include "scenes/Palette.h"
 
 #include <memory>
 
@@ -19,7 +21,7 @@ namespace {
 constexpr Vector2 CardSize{900, 250};
 constexpr float BelowCard = -690; // from the game-over card's centre
 constexpr Color Ink = Color::white();
-constexpr Color Gold = Color::Rgb(0xFFC83D);
+constexpr Color Gold = Palette::Gold;
 
 const Sprite* Rounded(const char* name, int w, int h, float radius) {
     if (const Sprite* s = Sprite::Find(name)) return s;
@@ -75,9 +77,9 @@ PopUp* BuildGoodiesPopUp(GameObject* card, SceneLoader* sceneLoader) {
     Label("Title", root, {-60, 62}, {420, 80}, "FREE PRIZE!", 64, Gold);
     Label("Subtitle", root, {-60, -38}, {420, 110}, "watch a video,\nwin a ball or a bat", 34, Ink);
 
-    Button* button = UiFactory::CreateButton("GoodiesPopUpButton", root, {300, 0}, {250, 150},
-                                             Rounded("goodies_popup_button", 100, 60, 26),
-                                             Color::Rgb(0x22C55E), "WIN IT!", 50, Ink);
+    Button* button = UiFactory::CreateButton(ObjectNames::GoodiesPopUpButton, root, {300, 0}, {250, 150},
+                                             Rounded("goodies_popup_button", 100, 60, 26), Palette::MenuGreen,
+                                             "WIN IT!", 50, Ink);
     if (Text* label = button->gameObject()->GetComponentInChildren<Text>())
         label->fontStyle = FontStyle::Bold;
     button->gameObject()->AddComponent<DisableButtonBeforeGoodiesReward>();

@@ -1,5 +1,6 @@
 #include "scenes/GoodiesScene.h"
 
+#include "app/BackKeyTarget.h"
 #include "app/LoadSceneButton.h"
 #include "app/ResetTimeScale.h"
 #include "app/SceneLoader.h"
@@ -46,9 +47,12 @@
 #include "missions/MissionPopUpShower.h"
 #include "missions/PlayerAvatarUnlocker.h"
 #include "missions/PlayerText.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/AvatarFigure.h"
 #include "scenes/AvatarTexts.h"
 #include "scenes/MenuArt.h"
+#include "scenes/ObjectNames.h"
+#include "scenes/Palette.h"
 #include "scenes/PauseMenuBuilder.h"
 #include "scenes/SceneFlowBuilder.h"
 #include "scenes/art/BallArt.h"
@@ -58,6 +62,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 
 namespace {
@@ -75,7 +80,7 @@ constexpr float ColumnStep = 2.45f;
 constexpr float CameraMinY =
     -9.0f; // panned all the way down, the last row of bats sits above the play button
 constexpr Color Ink = Color::white();
-constexpr Color Gold = Color::Rgb(0xFFC83D);
+constexpr Color Gold = Palette::Gold;
 
 const Sprite* Rounded(const char* name, int w, int h, float radius, Color c = Color::white()) {
     if (const Sprite* s = Sprite::Find(name)) return s;
@@ -110,7 +115,7 @@ const Sprite* PlaySign() {
     if (const Sprite* s = Sprite::Find("goodies_play_sign")) return s;
     SpriteRecipe r(280, 85);
     r.RoundedRect(0, 0, 280, 85, 40, Color::Rgb(0x15803D))
-        .RoundedRect(0, 5, 280, 80, 38, Color::Rgb(0x22C55E))
+        .RoundedRect(0, 5, 280, 80, 38, Palette::MenuGreen)
         .Polygon({{122, 18}, {122, 70}, {166, 44}}, Color::white());
     return Sprite::Create("goodies_play_sign", r);
 }
@@ -342,11 +347,12 @@ GameObject* PopUpCard(GameObject* parent, const std::string& name, const std::st
     Text* text = Label("Body", c, {0, 40}, {760, 300}, body, 48, Ink);
     text->horizontalOverflow = HorizontalWrapMode::Wrap;
     Button* ok =
-        UiFactory::CreateButton("OkButton", c, {0, -260}, {420, 150}, Rounded("goodies_ok", 84, 30, 14),
-                                Color::Rgb(0x22C55E), buttonText, 60, Ink);
+        UiFactory::CreateButton(ObjectNames::OkButton, c, {0, -260}, {420, 150},
+                                Rounded("goodies_ok", 84, 30, 14), Palette::MenuGreen, buttonText, 60, Ink);
     auto* close = ok->gameObject()->AddComponent<MissionPopUpButton>();
     ok->onClick.Subscribe([close] { close->Click(); });
     popUp->AddComponent<MissionPopUp>()->PlayerAvatar = avatar;
+    popUp->AddComponent<BackKeyTarget>()->Control = ok;
     popUp->SetActive(false);
     return popUp;
 }
@@ -374,20 +380,31 @@ void BuildPopUps(GameObject* canvas, StoreInputHandler* input) {
 
 void BuildScreenUi(World& world, SceneLoader* loader, StoreInputHandler* input) {
     GameObject* canvas = BuildMenuCanvas(world)->gameObject();
+    // Bands behind the title and the play button, so the panned gear passes under them, not through them.
+    for (auto [name, edge, height, colour] : {std::tuple{"HeaderBackdrop", 1.0f, 330.0f, 0x5B21B6u},
+                                              std::tuple{"FooterBackdrop", 0.0f, 270.0f, 0x1E1B4Bu}}) {
+        Image* band = UiFactory::CreateImage(name, canvas, {0, 0}, {0, height}, nullptr, Color::Rgb(colour));
+        RectTransform* rt = band->rectTransform();
+        rt->anchorMin = {0, edge};
+        rt->anchorMax = {1, edge};
+        rt->pivot = {0.5f, edge};
+        rt->SetAnchoredPosition({0, 0});
+        band->raycastTarget = false;
+    }
     Text* title = Label("Title", canvas, {0, 820}, {1000, 160}, "GOODIES", 110, Ink);
     title->raycastTarget = false;
     Label("Hint", canvas, {0, 700}, {1000, 70}, "swipe to pick your player", 40, Color::Rgb(0xC7D2FE))
         ->raycastTarget = false;
 
     Button* home =
-        UiFactory::CreateButton("HomeButton", canvas, {-400, 830}, {220, 120},
+        UiFactory::CreateButton(ObjectNames::HomeButton, canvas, {-400, 830}, {220, 120},
                                 Rounded("goodies_home", 88, 48, 18), Color::Rgb(0x3D8BFF), "HOME", 44, Ink);
     home->onClick.Subscribe([loader] {
         if (loader) loader->FadeOutToScene("splash");
     });
     // The play button's picture carries its sign, so hiding the picture while the ring turns hides it all.
-    Button* play =
-        UiFactory::CreateButton("PlayButton", canvas, {0, -820}, {560, 170}, PlaySign(), Color::white());
+    Button* play = UiFactory::CreateButton(ObjectNames::PlayButton, canvas, {0, -820}, {560, 170}, PlaySign(),
+                                           Color::white());
     play->gameObject()->AddComponent<PlayerTapButtonToggler>();
     auto* players = play->gameObject()->AddComponent<PlayerNumberSelector>();
     play->onClick.Subscribe([loader, players] {
@@ -403,13 +420,9 @@ void BuildScreenUi(World& world, SceneLoader* loader, StoreInputHandler* input) 
 } // namespace
 
 void BuildGoodiesButton(World& world, GameObject* canvas, InputHandler* input, GameObject* fadeOut) {
-    WorldButton b = BuildWorldButton(world, canvas, "GoodiesButton", {-2.6f, -7.15f}, {4.9f, 1.3f},
+    WorldButton b = BuildWorldButton(world, canvas, ObjectNames::GoodiesButton, {-2.6f, -7.15f}, {4.9f, 1.3f},
                                      Color::Rgb(0xD946EF), "GOODIES", 54);
-    auto* open = b.object->AddComponent<LoadSceneButton>();
-    open->InputHandler = input;
-    open->BoxCollider2D = b.box;
-    open->SceneName = GoodiesSceneName;
-    open->FadeOutObj = fadeOut;
+    LoadSceneOnTap(b, input, GoodiesSceneName, fadeOut);
 }
 
 void BuildGoodiesScene(World& world) {
@@ -439,6 +452,7 @@ void BuildGoodiesScene(World& world) {
     bg->GetComponent<SpriteRenderer>()->sortingLayer = SortingLayer::Background;
 
     SceneFlowParts flow = BuildSceneFlow(world);
+    BuildBannerHider(world);
     GameObject* inputObj = world.CreateObject("StoreInput");
     auto* input = inputObj->AddComponent<StoreInputHandler>();
 
@@ -446,5 +460,5 @@ void BuildGoodiesScene(World& world) {
     pan->Ring = world.Find("Ring")->GetComponent<TouchRotator>();
     BuildGearRows(world);
     BuildScreenUi(world, flow.sceneLoader, input);
-    BuildScreenBackKey(world, flow.sceneLoader);
+    BuildScreenBackKey(world, flow.sceneLoader, world.Find("HomeButton")->GetComponent<Button>());
 }

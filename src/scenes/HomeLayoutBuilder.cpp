@@ -1,5 +1,6 @@
 #include "scenes/HomeLayoutBuilder.h"
 
+#include "app/BackKeyTarget.h"
 #include "app/MenuInAnimationDone.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -23,6 +24,8 @@
 #include "revive/PowerUpTextSelector.h"
 #include "revive/PowerupMaterialSelector.h"
 #include "scenes/MenuArt.h"
+#include "scenes/ObjectNames.h"
+#include "scenes/Palette.h"
 #include "services/ConsentSwitch.h"
 #include "services/MainScreenBannerAnalyticsEvents.h"
 #include "ui/MoveBallToPlaceAndShowAfterMenuIn.h"
@@ -249,7 +252,8 @@ void BuildPowerUpDisplay(World& world, const HomeLayout& layout, Camera* camera,
 SettingsPanel BuildSettingsPanel(World& world, const HomeLayout& layout, InputHandler* menuInput) {
     Canvas* canvas = UiFactory::CreateCanvas(world, "SettingsCanvas", {1080, 1920}, 1, 40);
     GameObject* root = canvas->gameObject();
-    GameObject* panel = UiFactory::CreateRect("SettingsPanel", root, {0, 0}, {1080, 1920})->gameObject();
+    GameObject* panel =
+        UiFactory::CreateRect(ObjectNames::SettingsPanel, root, {0, 0}, {1080, 1920})->gameObject();
     Image* shade =
         UiFactory::CreateImage("Shade", panel, {0, 0}, {6000, 6000}, nullptr, Color::Rgb(0x020617, 0.65f));
     shade->raycastTarget = true;
@@ -270,7 +274,7 @@ SettingsPanel BuildSettingsPanel(World& world, const HomeLayout& layout, InputHa
                                 MenuArt::RoundedCard(trackSize, 26, 0.5f), Color::Rgb(0x94a3b8));
     GameObject* sw = consent->gameObject();
     Image* on = UiFactory::CreateImage("TrackOn", sw, {0, 0}, trackSize,
-                                       MenuArt::RoundedCard(trackSize, 26, 0.5f), Color::Rgb(0x22c55e));
+                                       MenuArt::RoundedCard(trackSize, 26, 0.5f), Palette::MenuGreen);
     on->raycastTarget = false;
     Image* knob = UiFactory::CreateImage("Knob", sw, {-45, 0}, {84, 84}, MenuArt::Glow(), Color::white());
     knob->sprite = MenuArt::RoundedCard({84, 84}, 26, 0.5f);
@@ -283,18 +287,19 @@ SettingsPanel BuildSettingsPanel(World& world, const HomeLayout& layout, InputHa
     GameObject* soundSlot = UiFactory::CreateRect("SoundSlot", card, {270, -70}, {130, 130})->gameObject();
 
     Vector2 closeSize{420, 130};
-    Button* close = UiFactory::CreateButton("SettingsCloseButton", card, {0, -250}, closeSize,
-                                            MenuArt::RoundedCard(closeSize, 26, 0.5f), Color::Rgb(0x6366f1),
+    Button* close = UiFactory::CreateButton(ObjectNames::SettingsCloseButton, card, {0, -250}, closeSize,
+                                            MenuArt::RoundedCard(closeSize, 26, 0.5f), Palette::MenuIndigo,
                                             "CLOSE", 56, Color::white());
     close->onClick.Subscribe([panel, menuInput] {
         panel->SetActive(false);
         if (menuInput) menuInput->ReadInput();
     });
+    panel->AddComponent<BackKeyTarget>()->Control = close;
     panel->SetActive(false);
 
     // The gear wheel in the menu's top corner opens it.
     Vector2 gearSize{130, 130};
-    Button* gear = UiFactory::CreateButton("SettingsButton", layout.content, {455, 885}, gearSize,
+    Button* gear = UiFactory::CreateButton(ObjectNames::SettingsButton, layout.content, {455, 885}, gearSize,
                                            GearWheel(), Color::Rgb(0xe2e8f0, 0.9f));
     gear->onClick.Subscribe([panel, menuInput] {
         panel->SetActive(true);

@@ -1,6 +1,5 @@
 #include "scenes/LeaderboardScene.h"
 
-#include "app/LoadSceneButton.h"
 #include "app/ResetTimeScale.h"
 #include "app/limitFramerate.h"
 #include "engine/core/GameObject.h"
@@ -13,14 +12,21 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TapProxy.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "leaderboard/CloudHighScore.h"
+#include "leaderboard/EnableButtonOnHighScoreLoad.h"
 #include "leaderboard/HighScoreErrorText.h"
 #include "leaderboard/ScoresText.h"
 #include "leaderboard/TimeScopeBtn.h"
 #include "leaderboard/UserScoreHighlight.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/MenuArt.h"
+#include "scenes/MissionsBuilder.h"
+#include "scenes/PauseMenuBuilder.h"
+#include "scenes/ObjectNames.h"
+#include "scenes/Palette.h"
 #include "scenes/SceneFlowBuilder.h"
 #include "services/GamesService.h"
 
@@ -98,16 +104,17 @@ void BuildScopeButtons(GameObject* canvas) {
         TimeScope scope;
         float x;
     };
-    for (const ScopeLook& s : {ScopeLook{"TodayButton", "TODAY", TimeScope::Today, -340},
-                               ScopeLook{"WeekButton", "WEEK", TimeScope::Week, 0},
+    for (const ScopeLook& s : {ScopeLook{ObjectNames::TodayButton, "TODAY", TimeScope::Today, -340},
+                               ScopeLook{ObjectNames::WeekButton, "WEEK", TimeScope::Week, 0},
                                ScopeLook{"AllTimeButton", "ALL TIME", TimeScope::AllTime, 340}}) {
         Button* button =
             UiFactory::CreateButton(s.name, canvas, {s.x, ScopeButtonsY}, ScopeButtonSize, ScopeTab(),
-                                    Color::Rgb(0x6366f1), s.label, 50, Color::white());
+                                    Palette::MenuIndigo, s.label, 50, Color::white());
         if (Text* label = button->gameObject()->GetComponentInChildren<Text>())
             label->fontStyle = FontStyle::Bold;
-        // Nothing to choose until the first list is in.
+        // Nothing to choose until the first load is in.
         button->SetInteractable(false);
+        button->gameObject()->AddComponent<EnableButtonOnHighScoreLoad>()->Button = button;
         Image* bar = UiFactory::CreateImage(
             std::string(s.name) + " SelectBar", canvas, {s.x, ScopeButtonsY - 90}, {250, 16},
             RoundedPanel("leaderboard_select_bar", 250, 16, 8), Color::Rgb(0xfef08a));
@@ -122,13 +129,9 @@ void BuildScopeButtons(GameObject* canvas) {
 } // namespace
 
 void BuildLeaderboardButton(World& world, GameObject* canvas, InputHandler* input, GameObject* fadeOut) {
-    WorldButton b = BuildWorldButton(world, canvas, "LeaderboardButton", {2.6f, -7.15f}, {4.9f, 1.3f},
-                                     Color::Rgb(0xf59e0b), "LEADERBOARD", 50);
-    auto* open = b.object->AddComponent<LoadSceneButton>();
-    open->InputHandler = input;
-    open->BoxCollider2D = b.box;
-    open->SceneName = LeaderboardSceneName;
-    open->FadeOutObj = fadeOut;
+    WorldButton b = BuildWorldButton(world, canvas, ObjectNames::LeaderboardButton, {2.6f, -7.15f},
+                                     {4.9f, 1.3f}, Palette::MenuAmber, "LEADERBOARD", 50);
+    LoadSceneOnTap(b, input, LeaderboardSceneName, fadeOut);
 }
 
 void BuildLeaderboardScene(World& world) { BuildLeaderboardSceneWith(world, {}); }
@@ -203,14 +206,13 @@ void BuildLeaderboardSceneWith(World& world, const LeaderboardSceneOptions& opti
     st->Scores = scores;
     st->PlayerName = playerName;
     board->AddComponent<CloudHighScore>()->_mock = options.mock;
+    BuildLeaderboardMissions(world);
 
     SceneFlowParts flow = BuildSceneFlow(world);
+    BuildBannerHider(world);
     InputHandler* input = BuildMenuInput(world);
-    WorldButton home = BuildWorldButton(world, canvas, "HomeButton", {0, -8.15f}, {5.0f, 1.4f},
-                                        Color::Rgb(0x22c55e), "BACK", 60);
-    auto* toHome = home.object->AddComponent<LoadSceneButton>();
-    toHome->InputHandler = input;
-    toHome->BoxCollider2D = home.box;
-    toHome->SceneName = "splash";
-    toHome->FadeOutObj = flow.fadeOut;
+    WorldButton home = BuildWorldButton(world, canvas, ObjectNames::HomeButton, {0, -8.15f}, {5.0f, 1.4f},
+                                        Palette::MenuGreen, "BACK", 60);
+    LoadSceneOnTap(home, input, "splash", flow.fadeOut);
+    BuildScreenBackKey(world, flow.sceneLoader, home.focus);
 }

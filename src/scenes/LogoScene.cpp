@@ -14,9 +14,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuSounds.h"
-#include "scenes/PauseMenuBuilder.h"
 #include "scenes/SceneFlowBuilder.h"
 #include "services/AnalyticsInit.h"
 #include "services/AttributionAppOpen.h"
@@ -57,7 +57,7 @@ void BuildLogoScene(World& world) {
         ->sortingLayer = SortingLayer::Background;
 
     SceneFlowParts flow = BuildSceneFlow(world, {.fadeOutTime = 0.8f, .fadeIn = false});
-    BuildSoundCheck(world);
+    BuildBannerHider(world);
 
     GameObject* glow = world.CreateObject("Glow");
     glow->transform.SetLocalPosition({0, 1, 1});

@@ -20,6 +20,7 @@
 #include "missions/EternalEzekielMission.h"
 #include "missions/EveningElfMission.h"
 #include "missions/MissionBanner.h"
+#include "missions/MissionEvents.h"
 #include "missions/OpulentOliverMission.h"
 #include "missions/SingleGameScoreMission.h"
 #include "missions/TotalScoreMission.h"
@@ -38,7 +39,8 @@
 #include <string>
 
 namespace {
-constexpr float BannerY = 430;
+constexpr float BannerY = 0;            // in its place, which hangs from the top of the screen
+constexpr float BannerPlaceTop = 530;   // from the top of the screen to the middle of the banner
 constexpr Vector2 BannerSize{980, 300};
 constexpr float BannerSeconds = 3.2f;
 
@@ -107,7 +109,11 @@ std::shared_ptr<const AnimationClip> BannerShowClip() {
 }
 
 MissionBanner* BuildBanner(World& world, GameObject* canvas) {
-    RectTransform* panelRect = UiFactory::CreateRect("MissionBannerPanel", canvas, {0, BannerY}, BannerSize);
+    RectTransform* hanger = UiFactory::CreateRect("MissionBannerPlace", canvas, {0, 0}, BannerSize);
+    hanger->anchorMin = hanger->anchorMax = {0.5f, 1};
+    hanger->SetAnchoredPosition({0, -BannerPlaceTop});
+    RectTransform* panelRect =
+        UiFactory::CreateRect("MissionBannerPanel", hanger->gameObject(), {0, BannerY}, BannerSize);
     GameObject* panel = panelRect->gameObject();
     Image* card = UiFactory::CreateImage("card", panel, {0, 0}, BannerSize, BannerCard());
     card->raycastTarget = false;
@@ -167,4 +173,11 @@ MissionsParts BuildMissions(World& world, const MissionsRefs& refs) {
     }
     if (refs.canvas) parts.banner = BuildBanner(world, refs.canvas);
     return parts;
+}
+
+void BuildLeaderboardMissions(World& world) {
+    GameObject* holder = world.CreateObject("Missions");
+    holder->AddComponent<MissionEvents>();
+    GameObject* obj = world.CreateObject("CalamityRodentMission", holder);
+    obj->AddComponent<CalamityRodentMission>()->PlayerAvatar = PlayerAvatar::CalamityRodent;
 }

@@ -23,3 +23,7 @@ struct MissionsParts {
 };
 
 MissionsParts BuildMissions(World& world, const MissionsRefs& refs);
+
+// The leaderboard screen's mission: CalamityRodent's is won by looking at the online scores, which only
+// that screen fetches. Its hub reports the completion as the game scene's does.
+void BuildLeaderboardMissions(World& world);

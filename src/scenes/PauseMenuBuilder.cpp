@@ -1,7 +1,10 @@
 #include "scenes/PauseMenuBuilder.h"
 #include "scenes/MenuArt.h"
+#include "scenes/ObjectNames.h"
+#include "scenes/Palette.h"
 
 #include "app/AndroidBackButton.h"
+#include "app/BackKeyTarget.h"
 #include "app/CheckSoundOnStart.h"
 #include "app/GameResetAfterSuspend.h"
 #include "app/HomeScreenLoader.h"
@@ -32,7 +35,7 @@
 namespace {
 constexpr Color Ink = Color::Rgb(0xffffff);
 constexpr Color Card = Color::Rgb(0x0f172a);
-constexpr Color ResumeGreen = Color::Rgb(0x22c55e);
+constexpr Color ResumeGreen = Palette::MenuGreen;
 constexpr Color HomeBlue = Color::Rgb(0x3b82f6);
 constexpr Vector2 CardRest{0, 60};
 constexpr float CardStartY = 1500; // above the screen
@@ -70,7 +73,8 @@ PauseButton* BuildPauseMenu(World& world, const PauseMenuRefs& refs) {
     Canvas* canvas = UiFactory::CreateCanvas(world, "PauseCanvas", {1080, 1920}, 0.5f, 30);
     GameObject* c = canvas->gameObject();
 
-    Button* pauseBtn = UiFactory::CreateButton("PauseButton", c, {-70, -70}, {130, 130}, PauseIcon(), Ink);
+    Button* pauseBtn =
+        UiFactory::CreateButton(ObjectNames::PauseButton, c, {-70, -70}, {130, 130}, PauseIcon(), Ink);
     pauseBtn->rectTransform()->AnchorAt({1, 1});
     pauseBtn->rectTransform()->SetAnchoredPosition({-40, -40});
     auto* pauseButton = pauseBtn->gameObject()->AddComponent<PauseButton>();
@@ -88,7 +92,8 @@ PauseButton* BuildPauseMenu(World& world, const PauseMenuRefs& refs) {
     Text* title =
         UiFactory::CreateText("Title", card->gameObject(), {0, 230}, {800, 150}, "PAUSED", 120, Ink);
     title->fontStyle = FontStyle::Bold;
-    Button* resume = MenuButton("ResumeButton", card->gameObject(), {0, 10}, ResumeGreen, "RESUME");
+    Button* resume =
+        MenuButton(ObjectNames::ResumeButton, card->gameObject(), {0, 10}, ResumeGreen, "RESUME");
     auto* resumeButton = resume->gameObject()->AddComponent<ResumeButton>();
     resume->onClick.Subscribe([resumeButton] { resumeButton->Click(); });
     Button* home = MenuButton("PauseHomeButton", card->gameObject(), {0, -200}, HomeBlue, "HOME");
@@ -97,6 +102,7 @@ PauseButton* BuildPauseMenu(World& world, const PauseMenuRefs& refs) {
     auto* slide = menu->AddComponent<Animator>(SlideInController());
     slide->updateMode = AnimatorUpdateMode::UnscaledTime;
     menu->AddComponent<PauseMenuAnimation>();
+    menu->AddComponent<BackKeyTarget>()->Control = resume;
     menu->SetActive(false);
 
     GameObject* controller = world.CreateObject("Pause");
@@ -112,14 +118,15 @@ PauseButton* BuildPauseMenu(World& world, const PauseMenuRefs& refs) {
     auto* reset = controller->AddComponent<GameResetAfterSuspend>();
     reset->SceneLoader = refs.sceneLoader;
     reset->PauseButton = pauseButton;
-    controller->AddComponent<CheckSoundOnStart>();
     return pauseButton;
 }
 
 void BuildSoundCheck(World& world) { world.CreateObject("SoundCheck")->AddComponent<CheckSoundOnStart>(); }
 
-void BuildScreenBackKey(World& world, SceneLoader* sceneLoader) {
+AndroidBackButton* BuildScreenBackKey(World& world, SceneLoader* sceneLoader, Selectable* homeButton) {
     GameObject* obj = world.CreateObject("BackKey");
-    obj->AddComponent<CheckSoundOnStart>();
-    obj->AddComponent<AndroidBackButton>()->SceneLoader = sceneLoader;
+    auto* back = obj->AddComponent<AndroidBackButton>();
+    back->SceneLoader = sceneLoader;
+    back->HomeButton = homeButton;
+    return back;
 }

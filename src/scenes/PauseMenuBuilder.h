@@ -3,9 +3,11 @@
 // the back key that pauses, the return from the background (paused, or home after five minutes), and
 // the stored mute choice. On a canvas of its own over the game's, for a 1080x1920 portrait screen.
 
+class AndroidBackButton;
 class InputHandler;
 class PauseButton;
 class SceneLoader;
+class Selectable;
 class World;
 
 struct PauseMenuRefs {
@@ -17,7 +19,9 @@ inline constexpr float PauseMenuSlideSeconds = 0.35f; // real seconds
 
 PauseButton* BuildPauseMenu(World& world, const PauseMenuRefs& refs);
 
-// The stored mute choice, for scenes without the sound switch.
+// The stored mute choice; RegisterScenes puts one first in every scene.
 void BuildSoundCheck(World& world);
-// A screen between games: the stored mute choice, and the back key going home through `sceneLoader`.
-void BuildScreenBackKey(World& world, SceneLoader* sceneLoader);
+// A screen between games: the back key. It presses the screen's own
+// `homeButton` (HOME or BACK), or, without one, goes home through `sceneLoader`.
+AndroidBackButton* BuildScreenBackKey(World& world, SceneLoader* sceneLoader,
+                                      Selectable* homeButton = nullptr);

@@ -1,5 +1,7 @@
 #include "scenes/ReviveBuilder.h"
 #include "scenes/MenuArt.h"
+#include "scenes/ObjectNames.h"
+#include "scenes/Palette.h"
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -128,8 +130,8 @@ GameObject* BuildPopUp(GameObject* canvas, Reviver* reviver) {
     fill->rectTransform()->pivot = {0, 0.5f};
 
     Button* button =
-        UiFactory::CreateButton("ReviveButton", c, {0, -260}, {640, 170},
-                                MenuArt::RoundedCard({640, 170}, 60), Color::Rgb(0x22c55e), "", 60, Ink);
+        UiFactory::CreateButton(ObjectNames::ReviveButton, c, {0, -260}, {640, 170},
+                                MenuArt::RoundedCard({640, 170}, 60), Palette::MenuGreen, "", 60, Ink);
     Image* play = UiFactory::CreateImage("Play", button->gameObject(), {-220, 0}, {110, 110}, PlaySprite());
     play->raycastTarget = false;
     Label("Text", button->gameObject(), {50, 0}, {460, 140}, "REVIVE", 80, Ink);

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "scenes/ObjectNames.h"
 
 #include <cmath>
 #include <string>
@@ -93,7 +94,7 @@ void BuildSandboxScene(World& world) {
 
     GameObject* bg = Sprited(world, "Background", sky, {0, 0, 5}, 0);
     bg->GetComponent<SpriteRenderer>()->sortingLayer = SortingLayer::Background;
-    Sprited(world, "Ground", ground, {0, -8.6f, 0}, 1)->transform.SetLocalScale({4.5f, 3.2f, 1});
+    Sprited(world, ObjectNames::Ground, ground, {0, -8.6f, 0}, 1)->transform.SetLocalScale({4.5f, 3.2f, 1});
     Sprited(world, "Wall", wall, {3.8f, -5.66f, 0}, 2)->transform.SetLocalScale({1.5f, 1.5f, 1});
     Sprited(world, "Hero", hero, {-3.5f, -6.53f, 0}, 3)->transform.SetLocalScale({1.5f, 1.5f, 1});
     GameObject* ballObj = Sprited(world, "Ball", ball, {0, -5.5f, 0}, 4);

@@ -2,6 +2,7 @@
 
 #include "app/FadeLevel.h"
 #include "app/Fader.h"
+#include "app/LoadSceneButton.h"
 #include "app/RandomLoadingText.h"
 #include "app/SceneLoader.h"
 #include "engine/animation/AnimationClip.h"
@@ -148,7 +149,8 @@ WorldButton BuildWorldButton(World& world, GameObject* canvas, const std::string
         // Invisible on the canvas over the button, so that the keyboard's and pads' focus reaches it too.
         Image* focus = UiFactory::CreateImage(name + " Focus", canvas, CanvasPointOf(position),
                                               size * CanvasUnitsPerWorld, nullptr, Color(1, 1, 1, 0));
-        focus->gameObject()->AddComponent<TapProxy>()->target = b.object;
+        b.focus = focus->gameObject()->AddComponent<TapProxy>();
+        b.focus->target = b.object;
     }
     if (canvas && !label.empty()) {
         b.label = UiFactory::CreateText(name + " Label", canvas, CanvasPointOf(position) + Vector2{0, 4},
@@ -160,4 +162,14 @@ WorldButton BuildWorldButton(World& world, GameObject* canvas, const std::string
         follow->WorldSize = size;
     }
     return b;
+}
+
+LoadSceneButton* LoadSceneOnTap(const WorldButton& button, InputHandler* input, const std::string& sceneName,
+                                GameObject* fadeOut) {
+    auto* load = button.object->AddComponent<LoadSceneButton>();
+    load->InputHandler = input;
+    load->BoxCollider2D = button.box;
+    load->SceneName = sceneName;
+    load->FadeOutObj = fadeOut;
+    return load;
 }

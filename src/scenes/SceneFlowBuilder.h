@@ -16,8 +16,10 @@ class Canvas;
 class Fader;
 class GameObject;
 class InputHandler;
+class LoadSceneButton;
 class SceneLoader;
 class SpriteRenderer;
+class TapProxy;
 class Text;
 class World;
 
@@ -57,7 +59,8 @@ struct WorldButton {
     GameObject* object = nullptr;
     BoxCollider2D* box = nullptr;
     SpriteRenderer* renderer = nullptr;
-    Text* label = nullptr; // on `canvas`, over the button
+    Text* label = nullptr;     // on `canvas`, over the button
+    TapProxy* focus = nullptr; // on `canvas`: the control the keyboard's focus (and the back key) presses
 };
 
 // A rounded button in the world at `position` (world units) of `size`, tinted `color`, with its box
@@ -65,3 +68,6 @@ struct WorldButton {
 WorldButton BuildWorldButton(World& world, GameObject* canvas, const std::string& name, Vector2 position,
                              Vector2 size, Color color, const std::string& label, int fontSize,
                              Color labelColor = Color::white());
+// Makes `button` load `sceneName` when tapped, after `fadeOut` (may be null) has faded the screen out.
+LoadSceneButton* LoadSceneOnTap(const WorldButton& button, InputHandler* input, const std::string& sceneName,
+                                GameObject* fadeOut);

@@ -1,5 +1,6 @@
 #include "scenes/ScoreHudBuilder.h"
 
+#include "app/PlayAgainKeys.h"
 #include "app/SceneLoader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/UiFactory.h"
 #include "missions/MissionEvents.h"
 #include "scenes/GoodiesPopUpBuilder.h"
+#include "scenes/ObjectNames.h"
+#include "scenes/Palette.h"
 #include "scoring/DisableOnGameOver.h"
 #include "scoring/GameCounter.h"
 #include "scoring/GameOver.h"
@@ -37,8 +40,9 @@ namespace {
 constexpr float ScreenHalfHeight = 960;
 
 constexpr Color Ink = Color::Rgb(0xFFFFFF);
-constexpr Color Shade = Color::Rgb(0x10162B, 0.86f);
-constexpr Color Gold = Color::Rgb(0xFFC83D);
+// Opaque: nothing of the field (a serve hint, the boss name) may show through the card.
+constexpr Color Shade = Color::Rgb(0x10162B);
+constexpr Color Gold = Palette::Gold;
 constexpr Color HomeBlue = Color::Rgb(0x3D8BFF);
 constexpr Color PlayGreen = Color::Rgb(0x3CCB6A);
 
@@ -93,6 +97,9 @@ Canvas* BuildScoreCanvas(World& world) {
 Score* BuildScoreDisplay(World& world, GameObject* canvas) {
     Text* text =
         UiFactory::CreateText("ScoreText", canvas, {0, ScreenHalfHeight - 190}, {1060, 300}, "0", 260, Ink);
+    // Held to the top of the screen, which a landscape window brings nearer than the reference's.
+text->rectTransform()->AnchorAt({0.5f, 1});
+text->rectTransform()->SetAnchoredPosition({0, -40});
     text->fontStyle = FontStyle::Bold;
     text->horizontalOverflow = HorizontalWrapMode::Overflow;
     text->verticalOverflow = VerticalWrapMode::Overflow;
@@ -165,12 +172,14 @@ GameOverPanelParts BuildGameOverPanel(GameObject* canvas, SceneLoader* sceneLoad
     RectTransform* ui = UiFactory::CreateRect("GameOverUi", rootObj, {0, 0}, {1080, 1920});
     ui->Stretch();
     parts.ui = ui->gameObject();
-    parts.homeButton = UiFactory::CreateButton("HomeButton", parts.ui, {-215, -330}, {370, 150},
+    parts.homeButton = UiFactory::CreateButton(ObjectNames::HomeButton, parts.ui, {-215, -330}, {370, 150},
                                                ButtonSprite(), HomeBlue, "HOME", 56, Ink);
-    parts.playAgainButton = UiFactory::CreateButton("PlayAgainButton", parts.ui, {215, -330}, {370, 150},
-                                                    ButtonSprite(), PlayGreen, "PLAY AGAIN", 52, Ink);
+    parts.playAgainButton =
+        UiFactory::CreateButton(ObjectNames::PlayAgainButton, parts.ui, {215, -330}, {370, 150},
+                                ButtonSprite(), PlayGreen, "PLAY AGAIN", 52, Ink);
     LeaveOnClick(parts.homeButton, sceneLoader, HomeSceneName);
     LeaveOnClick(parts.playAgainButton, sceneLoader, GameSceneName);
+    parts.ui->AddComponent<PlayAgainKeys>()->PlayAgain = parts.playAgainButton;
     parts.ui->SetActive(false);
     parts.parent->GameOverUi = parts.ui;
     return parts;

@@ -32,6 +32,8 @@
 #include "scenes/LeaderboardScene.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuSounds.h"
+#include "scenes/ObjectNames.h"
+#include "scenes/Palette.h"
 #include "scenes/SceneFlowBuilder.h"
 #include "scenes/UnlockAnnouncementBuilder.h"
 #include "scenes/art/RallyArt.h"
@@ -42,7 +44,7 @@
 
 namespace {
 constexpr float GroundTop = -6.6f;
-constexpr float FigureScale = 2.2f;
+constexpr float FigureScale = 1.9f; // its bat stays under the boss button
 constexpr float FigureHalfHeight = 0.9f; // of the character at scale 1, from its root to its feet
 constexpr Vector2 BarSize{760, 64};
 
@@ -131,7 +133,8 @@ void BuildScenery(World& world) {
     Sprited(world, "Sun", MenuArt::Glow(), {-3.2f, 6.4f, 4}, {3.5f, 3.5f}, SortingLayer::Background, 1)
         ->GetComponent<SpriteRenderer>()
         ->color = Color::Rgb(0xfef08a, 0.8f);
-    Sprited(world, "Ground", MenuArt::Ground(), {0, GroundTop - 1.5f, 1}, {3, 1}, SortingLayer::Default, 0);
+    Sprited(world, ObjectNames::Ground, MenuArt::Ground(), {0, GroundTop - 1.5f, 1}, {3, 1},
+            SortingLayer::Default, 0);
     Sprited(world, "Wall", MenuArt::Wall(), {3.9f, GroundTop + 2.8f, 0}, {1, 1}, SortingLayer::Default, 1);
     GameObject* ball =
         Sprited(world, "Ball", RallyArt::Ball(), {-0.6f, -2.6f, 0}, {1.4f, 1.4f}, SortingLayer::Default, 12);
@@ -167,7 +170,7 @@ void BuildLevel(GameObject* canvas) {
     back->raycastTarget = false;
     GameObject* bar = back->gameObject();
     Image* fill =
-        UiFactory::CreateImage("Fill", bar, {-BarSize.x / 2, 0}, BarSize, nullptr, Color::Rgb(0x22c55e));
+        UiFactory::CreateImage("Fill", bar, {-BarSize.x / 2, 0}, BarSize, nullptr, Palette::MenuGreen);
     fill->raycastTarget = false;
     fill->rectTransform()->pivot = {0, 0.5f};
     fill->transform().SetLocalScale({0, 1, 1});
@@ -232,9 +235,9 @@ void BuildSplashScene(World& world) {
         bool singlePlayer;
     };
     for (const StartLook& s :
-         {StartLook{"PlayButton", {0, 2.0f}, {6.2f, 1.9f}, Color::Rgb(0x22c55e), "PLAY", 96, true},
+         {StartLook{ObjectNames::PlayButton, {0, 2.0f}, {6.2f, 1.9f}, Palette::MenuGreen, "PLAY", 96, true},
           StartLook{
-              "TwoPlayersButton", {0, 0.2f}, {6.2f, 1.5f}, Color::Rgb(0x6366f1), "2 PLAYERS", 72, false}}) {
+              "TwoPlayersButton", {0, 0.2f}, {6.2f, 1.5f}, Palette::MenuIndigo, "2 PLAYERS", 72, false}}) {
         WorldButton b = BuildWorldButton(world, layout.controls, s.name, s.position, s.size, s.color, s.label,
                                          s.fontSize);
         auto* start = b.object->AddComponent<StartGameButton>();
@@ -261,5 +264,5 @@ void BuildSplashScene(World& world) {
     tapHint->gameObject()->AddComponent<ShowOnFirstTime>();
 
     BuildPowerUpDisplay(world, layout, camera, flow.sceneLoader);
-    BuildUnlockAnnouncement(world, canvas);
+    BuildUnlockAnnouncement(world, canvas, input);
 }

@@ -1,5 +1,6 @@
 #include "scenes/UnlockAnnouncementBuilder.h"
 
+#include "app/BackKeyTarget.h"
 #include "app/SplashPlayer.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -21,6 +22,9 @@
 #include "missions/UnlockedShower.h"
 #include "scenes/AvatarTexts.h"
 #include "scenes/MenuArt.h"
+#include "scenes/ObjectNames.h"
+#include "scenes/Palette.h"
+#include "ui/BlockInputWhileShown.h"
 
 #include <memory>
 #include <string>
@@ -77,7 +81,7 @@ const Sprite* OkButton() {
     if (const Sprite* s = Sprite::Find("new_avatar_ok")) return s;
     SpriteRecipe r(150, 50);
     r.RoundedRect(0, 0, 150, 50, 20, Color::Rgb(0x14532D));
-    r.RoundedRect(0, 5, 150, 45, 20, Color::Rgb(0x22C55E));
+    r.RoundedRect(0, 5, 150, 45, 20, Palette::MenuGreen);
     return Sprite::Create("new_avatar_ok", r, 50);
 }
 
@@ -85,7 +89,8 @@ void BuildLogoBurst(GameObject* canvas) {
     RectTransform* logo = UiFactory::CreateRect("LogoBurst", canvas, {0, 880}, {1000, 120});
     for (auto [name, label, color] : {std::tuple{"LevelUp", "LEVEL UP!", Color::Rgb(0x4ADE80)},
                                       std::tuple{"Unlocked", "NEW CHARACTER!", Gold}}) {
-        Text* t = UiFactory::CreateText(name, logo->gameObject(), {0, 0}, {1000, 120}, label, 80, color);
+        // Narrow enough to stay clear of the settings wheel in the top corner.
+        Text* t = UiFactory::CreateText(name, logo->gameObject(), {0, 0}, {1000, 120}, label, 64, color);
         t->fontStyle = FontStyle::Bold;
         t->horizontalOverflow = HorizontalWrapMode::Overflow;
         t->gameObject()->SetActive(false);
@@ -94,11 +99,16 @@ void BuildLogoBurst(GameObject* canvas) {
     logo->gameObject()->AddComponent<LogoAnimator>();
 }
 
-GameObject* BuildPopUp(GameObject* canvas) {
+GameObject* BuildPopUp(GameObject* canvas, InputHandler* menuInput) {
     PlayerAvatar avatar = PlayerSelector::GetSelectedAvatarFromDb(); // an unlock selects the new avatar
-    Image* card = UiFactory::CreateImage("NewMasterPopUp", canvas, {0, 400}, {780, 290}, PopUpCard());
+    // Under the level bar, over the start buttons, whose world input it holds while it shows.
+    RectTransform* root = UiFactory::CreateRect("NewMasterPopUp", canvas, {0, 0}, {1080, 1920});
+    root->Stretch();
+    GameObject* modal = root->gameObject();
+    modal->AddComponent<BlockInputWhileShown>()->InputHandler = menuInput;
+    Image* card = UiFactory::CreateImage("Card", modal, {0, 225}, {780, 290}, PopUpCard());
     GameObject* popUp = card->gameObject();
-    Text* head = UiFactory::CreateText("Title", popUp, {0, 100}, {740, 60}, "NEW CHARACTER UNLOCKED!", 44,
+    Text* head = UiFactory::CreateText("Title", popUp, {0, 100}, {700, 60}, "NEW CHARACTER UNLOCKED!", 40,
                                        Color::white());
     head->fontStyle = FontStyle::Bold;
     head->horizontalOverflow = HorizontalWrapMode::Overflow;
@@ -106,12 +116,13 @@ GameObject* BuildPopUp(GameObject* canvas) {
     name->fontStyle = FontStyle::Bold;
     name->horizontalOverflow = HorizontalWrapMode::Overflow;
     UiFactory::CreateText("Hint", popUp, {0, -25}, {740, 50}, "Your next game plays with it", 32, Ink);
-    Button* ok = UiFactory::CreateButton("NewMasterPopUpButton", popUp, {0, -95}, {260, 80}, OkButton(),
-                                         Color::white(), "OK", 48, Color::white());
+    Button* ok = UiFactory::CreateButton(ObjectNames::NewMasterPopUpButton, popUp, {0, -95}, {260, 80},
+                                         OkButton(), Color::white(), "OK", 48, Color::white());
     if (Text* label = ok->GetComponentInChildren<Text>()) label->fontStyle = FontStyle::Bold;
-    ok->onClick.Subscribe([popUp] { popUp->SetActive(false); });
-    popUp->SetActive(false);
-    return popUp;
+    ok->onClick.Subscribe([modal] { modal->SetActive(false); });
+    modal->AddComponent<BackKeyTarget>()->Control = ok;
+    modal->SetActive(false);
+    return modal;
 }
 
 const Sprite* NewGlow() {
@@ -141,11 +152,11 @@ void BuildNewGlows(World& world) {
 }
 } // namespace
 
-void BuildUnlockAnnouncement(World& world, GameObject* canvas) {
+void BuildUnlockAnnouncement(World& world, GameObject* canvas, InputHandler* menuInput) {
     BuildNewGlows(world);
     if (canvas) {
         BuildLogoBurst(canvas);
-        GameObject* popUp = BuildPopUp(canvas);
+        GameObject* popUp = BuildPopUp(canvas, menuInput);
         world.CreateObject("NewMasterPopupShower")->AddComponent<NewMasterPopupShower>()->NewMasterPopUp =
             popUp;
     }

@@ -4,7 +4,9 @@
 // pop-up with its close button "NewMasterPopUpButton".
 
 class GameObject;
+class InputHandler;
 class World;
 
-// `canvas` is the home screen's canvas; the avatar figures (SplashPlayer) must be built already.
-void BuildUnlockAnnouncement(World& world, GameObject* canvas);
+// `canvas` is the home screen's canvas; the avatar figures (SplashPlayer) must be built already. While
+// the pop-up shows, `menuInput` (the world buttons' input) is held.
+void BuildUnlockAnnouncement(World& world, GameObject* canvas, InputHandler* menuInput = nullptr);

@@ -28,7 +28,7 @@ namespace {
 
 constexpr float PixelsPerUnit = 100;
 constexpr int FaceCount = 5;
-constexpr int BrickPieces = 24;
+constexpr int BrickPieces = 40;
 
 // A small fixed sequence for the art, so that drawing the wall never draws from the game's generator.
 struct ArtNoise {
@@ -142,6 +142,14 @@ const Sprite* FlashSprite() {
     return Sprite::Create("wall_boom_flash", r, PixelsPerUnit);
 }
 
+// A white sheet far larger than any framing of the field: the flash that lights the whole view.
+const Sprite* ScreenFlashSprite() {
+    if (const Sprite* s = Sprite::Find("wall_boom_screen_flash")) return s;
+    SpriteRecipe r(8, 8);
+    r.Rect(0, 0, 8, 8, Color::white());
+    return Sprite::Create("wall_boom_screen_flash", r, 8.0f / 120); // 120 world units across
+}
+
 const AudioClip* BoomClip() {
     if (const AudioClip* c = AudioClip::Find("wall_boom")) return c;
     SoundRecipe s;
@@ -181,17 +189,25 @@ GameObject* BuildBoomTemplate(World& world) {
     auto* flashRenderer = flash->AddComponent<SpriteRenderer>(FlashSprite());
     flashRenderer->sortingLayer = SortingLayer::Foreground;
     effect->Flash = flashRenderer;
+    effect->FlashScale = 9;
+    GameObject* sheet = world.CreateObject("ScreenFlash", boom);
+    auto* sheetRenderer = sheet->AddComponent<SpriteRenderer>(ScreenFlashSprite(), Color::Rgb(0xFFF3D6, 0.8f));
+    sheetRenderer->sortingLayer = SortingLayer::Foreground;
+    sheetRenderer->sortingOrder = 2;
+    effect->ScreenFlash = sheetRenderer;
     ArtNoise noise(99);
     for (int i = 0; i < BrickPieces; ++i) {
         GameObject* piece = world.CreateObject("Brick" + std::to_string(i), boom);
         piece->transform.SetLocalPosition({noise.Range(-0.4f, 0.4f), noise.Range(-1.5f, 1.5f), 0});
         piece->transform.SetLocalEulerAngles({0, 0, noise.Range(0, 360)});
+        float size = noise.Range(1.6f, 3.2f); // chunks that still read from the wide framing
+        piece->transform.SetLocalScale({size, size, 1});
         auto* renderer = piece->AddComponent<SpriteRenderer>(BrickPieceSprite());
         renderer->sortingLayer = SortingLayer::Foreground;
         renderer->sortingOrder = 1;
-        // Mostly upwards and to both sides, a little more towards the player who smashed it.
-        float angle = (15 + 150 * (float(i) + noise.Next()) / BrickPieces) * 3.14159265f / 180;
-        float speed = noise.Range(5, 13);
+        // Up and mostly back towards the player who smashed it, fast enough to cross the field.
+        float angle = (10 + 140 * (float(i) + noise.Next()) / BrickPieces) * 3.14159265f / 180;
+        float speed = noise.Range(9, 24);
         effect->Pieces.push_back({&piece->transform,
                                   renderer,
                                   {-std::cos(angle) * speed, std::sin(angle) * speed},

@@ -1,5 +1,6 @@
 #include "scenes/Winner2Scene.h"
 
+#include "app/AndroidBackButton.h"
 #include "app/LoadSceneButton.h"
 #include "app/ResetTimeScale.h"
 #include "app/SceneLoader.h"
@@ -13,10 +14,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TapProxy.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "match/TwoPlayerWinner.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/MenuArt.h"
+#include "scenes/ObjectNames.h"
+#include "scenes/Palette.h"
 #include "scenes/PauseMenuBuilder.h"
 #include "scenes/SceneFlowBuilder.h"
 #include "scoring/Score.h"
@@ -73,11 +78,12 @@ void BuildWinner2Scene(World& world) {
                        std::to_string(two) + " - " + std::to_string(one));
 
     SceneFlowParts flow = BuildSceneFlow(world);
-    BuildScreenBackKey(world, flow.sceneLoader);
+    BuildBannerHider(world);
+    AndroidBackButton* back = BuildScreenBackKey(world, flow.sceneLoader);
     InputHandler* input = BuildMenuInput(world);
 
-    WorldButton rematch = BuildWorldButton(world, c, "RematchButton", {-2.45f, 0}, {4.3f, 1.5f},
-                                           Color::Rgb(0x22c55e), "REMATCH", 64);
+    WorldButton rematch = BuildWorldButton(world, c, ObjectNames::RematchButton, {-2.45f, 0}, {4.3f, 1.5f},
+                                           Palette::MenuGreen, "REMATCH", 64);
     auto* start = rematch.object->AddComponent<StartGameButton>();
     start->InputHandler = input;
     start->BoxCollider2D = rematch.box;
@@ -85,11 +91,8 @@ void BuildWinner2Scene(World& world) {
     start->FaderTime = SceneLoader::DefaultFadeOutTime;
     start->FadeOutObj = flow.fadeOut;
 
-    WorldButton home =
-        BuildWorldButton(world, c, "HomeButton", {2.45f, 0}, {4.3f, 1.5f}, Color::Rgb(0x6366f1), "HOME", 64);
-    auto* toHome = home.object->AddComponent<LoadSceneButton>();
-    toHome->InputHandler = input;
-    toHome->BoxCollider2D = home.box;
-    toHome->SceneName = "splash";
-    toHome->FadeOutObj = flow.fadeOut;
+    WorldButton home = BuildWorldButton(world, c, ObjectNames::HomeButton, {2.45f, 0}, {4.3f, 1.5f},
+                                        Palette::MenuIndigo, "HOME", 64);
+    LoadSceneOnTap(home, input, "splash", flow.fadeOut);
+    back->HomeButton = home.focus;
 }

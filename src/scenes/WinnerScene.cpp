@@ -1,7 +1,9 @@
 #include "scenes/WinnerScene.h"
 
+#include "app/AndroidBackButton.h"
 #include "app/FadeLevel.h"
 #include "app/LoadSceneButton.h"
+#include "app/PlayAgainKeys.h"
 #include "app/ResetTimeScale.h"
 #include "app/SceneLoader.h"
 #include "app/StartGameButton.h"
@@ -17,16 +19,20 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TapProxy.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "match/WinScreenHandler.h"
 #include "match/WinScreenInjector.h"
 #include "match/WinnerAnimation.h"
 #include "match/WinnerBat.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/AvatarFigure.h"
 #include "scenes/GearDressingBuilder.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuSounds.h"
+#include "scenes/ObjectNames.h"
+#include "scenes/Palette.h"
 #include "scenes/PauseMenuBuilder.h"
 #include "scenes/SceneFlowBuilder.h"
 
@@ -101,7 +107,7 @@ void BuildWinnerScene(World& world) {
     BuildGearDressing(world);
     GameObject* bg = world.CreateObject("Background");
     bg->transform.SetLocalPosition({0, 0, 5});
-    bg->AddComponent<SpriteRenderer>(MenuArt::Backdrop(Color::Rgb(0xf59e0b), Color::Rgb(0x7c2d12)))
+    bg->AddComponent<SpriteRenderer>(MenuArt::Backdrop(Palette::MenuAmber, Color::Rgb(0x7c2d12)))
         ->sortingLayer = SortingLayer::Background;
     GameObject* glow = world.CreateObject("Glow");
     glow->transform.SetLocalPosition({FigurePos.x, FigurePos.y + 1.5f, 4});
@@ -131,25 +137,24 @@ void BuildWinnerScene(World& world) {
     world.CreateObject("WinScreenInjector")->AddComponent<WinScreenInjector>();
 
     SceneFlowParts flow = BuildSceneFlow(world);
-    BuildScreenBackKey(world, flow.sceneLoader);
+    BuildBannerHider(world);
+    AndroidBackButton* back = BuildScreenBackKey(world, flow.sceneLoader);
     InputHandler* input = BuildMenuInput(world);
 
-    WorldButton again = BuildWorldButton(world, canvas, "PlayAgainButton", {-2.45f, -7.6f}, {4.3f, 1.5f},
-                                         Color::Rgb(0x22c55e), "PLAY AGAIN", 60);
+    WorldButton again = BuildWorldButton(world, canvas, ObjectNames::PlayAgainButton, {-2.45f, -7.6f},
+                                         {4.3f, 1.5f}, Palette::MenuGreen, "PLAY AGAIN", 60);
     auto* start = again.object->AddComponent<StartGameButton>();
     start->InputHandler = input;
     start->BoxCollider2D = again.box;
     start->IsSinglePlayer = true;
     start->FaderTime = SceneLoader::DefaultFadeOutTime;
     start->FadeOutObj = flow.fadeOut;
+    again.object->AddComponent<PlayAgainKeys>()->PlayAgain = again.focus;
 
-    WorldButton home = BuildWorldButton(world, canvas, "HomeButton", {2.45f, -7.6f}, {4.3f, 1.5f},
-                                        Color::Rgb(0x6366f1), "HOME", 60);
-    auto* toHome = home.object->AddComponent<LoadSceneButton>();
-    toHome->InputHandler = input;
-    toHome->BoxCollider2D = home.box;
-    toHome->SceneName = "splash";
-    toHome->FadeOutObj = flow.fadeOut;
+    WorldButton home = BuildWorldButton(world, canvas, ObjectNames::HomeButton, {2.45f, -7.6f}, {4.3f, 1.5f},
+                                        Palette::MenuIndigo, "HOME", 60);
+    LoadSceneOnTap(home, input, "splash", flow.fadeOut);
+    back->HomeButton = home.focus;
 }
 
 WinScreenHandler* BuildWinScreenHandler(World& world, GameObject* canvas, SceneLoader* sceneLoader) {

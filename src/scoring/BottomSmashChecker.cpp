@@ -1,10 +1,10 @@
 #include "scoring/BottomSmashChecker.h"
 
+#include "engine/core/CloneRemap.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/system/Log.h"
 #include "engine/system/StaticReset.h"
-#include "rally/CloneRemap.h"
 #include "rally/IsJumping.h"
 #include "rally/IsWhackingInAir.h"
 

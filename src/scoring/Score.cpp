@@ -89,7 +89,14 @@ void Score::FireOnGameOver(int amount, bool isNewRecord) { OnGameOver.Raise(amou
 
 void Score::ResetBossesFromPreviousVersion() {
     if (SettingsStore::GetString(VersionKey) == VersionVal) return;
-    Log::Warning("DELETING BOSSES FROM PREV VERSION!");
+    // A fresh store has nothing to delete: that is the normal first run, not news for the terminal.
+    bool anyDefeated = DefeatedBosses::IsImpossibleModeDefeated();
+    for (Boss boss : EnumValues<Boss>())
+        anyDefeated = anyDefeated || DefeatedBosses::IsDefeated(boss);
+    if (anyDefeated)
+        Log::Warning("DELETING BOSSES FROM PREV VERSION!");
+    else
+        Log::Message("DELETING BOSSES FROM PREV VERSION!");
     DefeatedBosses::ResetAllBossesDefeated();
     SettingsStore::SetString(VersionKey, VersionVal);
     SettingsStore::Save();

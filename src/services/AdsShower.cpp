@@ -26,12 +26,10 @@ void AdsShower::LoadInterstitialAd() { AdService::Current().LoadInterstitial(); 
 void AdsShower::OnEnable() {
     AdService& ads = AdService::Current();
     _subs.Add(ads.OnRewardedVideoRewarded, [this](const std::string&) { _didReward = true; });
-    _subs.Add(ads.OnRewardedVideoClosed, [this] { StartCoroutine(RewardedResult()); });
-    _subs.Add(ads.OnRewardedVideoShowFailed,
-              [this](const std::string&) { StartCoroutine(RewardedResult()); });
-    _subs.Add(ads.OnInterstitialShowFailed,
-              [this](const std::string&) { StartCoroutine(InterstitialResult()); });
-    _subs.Add(ads.OnInterstitialClosed, [this] { StartCoroutine(InterstitialResult()); });
+    _subs.Add(ads.OnRewardedVideoClosed, [this] { EndOfAd(Pending::RewardedVideo); });
+    _subs.Add(ads.OnRewardedVideoShowFailed, [this](const std::string&) { EndOfAd(Pending::RewardedVideo); });
+    _subs.Add(ads.OnInterstitialShowFailed, [this](const std::string&) { EndOfAd(Pending::Interstitial); });
+    _subs.Add(ads.OnInterstitialClosed, [this] { EndOfAd(Pending::Interstitial); });
 }
 
 void AdsShower::OnDisable() { _subs.Clear(); }
@@ -79,8 +77,16 @@ void AdsShower::ShowRewardedVideoAd(Callback giveReward, Callback delayedFailOnN
     _didReward = false;
     _giveReward = std::move(giveReward);
     _delayedFailOnNoReward = std::move(delayedFailOnNoReward);
+    _pending = Pending::RewardedVideo;
     PauseForAd();
     ads.ShowRewardedVideo();
+}
+
+void AdsShower::EndOfAd(Pending ad) {
+    // One ad, one result: a service that reports an ad both closed and failed, or twice, is heard once.
+    if (_pending != ad) return;
+    _pending = Pending::Nothing;
+    StartCoroutine(ad == Pending::RewardedVideo ? RewardedResult() : InterstitialResult());
 }
 
 Coroutine AdsShower::RewardedResult() {
@@ -99,6 +105,7 @@ void AdsShower::ShowInterstitialAd() {
     AdService& ads = AdService::Current();
     if (!ads.IsInterstitialReady() || _isShowingAd) return;
     _isShowingAd = true;
+    _pending = Pending::Interstitial;
     PauseForAd();
     OnBeforeShowInterstitial.Raise();
     ads.ShowInterstitial();

@@ -37,12 +37,16 @@ class AdsShower : public Behaviour {
     void OnDestroy() override;
 
   private:
+    enum class Pending { Nothing, RewardedVideo, Interstitial }; // the ad whose end is awaited
+
+    void EndOfAd(Pending ad);
     void PauseForAd();
     void UnpauseAfterAd();
     Coroutine RewardedResult();
     Coroutine InterstitialResult();
 
     bool _isShowingAd = false;
+    Pending _pending = Pending::Nothing;
     bool _didReward = false;
     bool _bannerLoaded = false;
     bool _bannerDisplayed = false;

@@ -13,3 +13,10 @@ void AnalyticsInit::Start() {
         // Reporting never disturbs play.
     }
 }
+
+void AnalyticsInit::ApplyConsent(bool consent) {
+    try {
+        ProgressionAnalytics::Current().SetEnabledEventSubmission(consent);
+    } catch (...) {
+    }
+}

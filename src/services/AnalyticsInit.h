@@ -5,5 +5,8 @@
 class AnalyticsInit : public Behaviour {
     SMASHWALL_COMPONENT(AnalyticsInit)
   public:
+    // Switches the progression reports on or off at once, for an answer changed while the game runs.
+    static void ApplyConsent(bool consent);
+
     void Start() override;
 };

@@ -9,6 +9,8 @@
 // The file the local analytics services write: one JSON object per line in `analytics.jsonl` of the data
 // directory, so a player can read what was reported. Past `maxBytes` the file rolls over to one older
 // file (`analytics.jsonl.1`, replacing the previous one). A write that fails throws std::runtime_error.
+// The file is opened once and kept open; each line goes to the kernel in one write as it is reported, so a
+// killed process keeps every line it reported whole.
 class AnalyticsLog {
   public:
     static constexpr const char* FileName = "analytics.jsonl";
@@ -22,6 +24,9 @@ class AnalyticsLog {
     };
 
     explicit AnalyticsLog(std::string dir, uintmax_t maxBytes = DefaultMaxBytes);
+    ~AnalyticsLog();
+    AnalyticsLog(const AnalyticsLog&) = delete;
+    AnalyticsLog& operator=(const AnalyticsLog&) = delete;
 
     // Appends {"time":..., "service": service, fields...} with the device clock's local time.
     void Write(std::string_view service, const std::vector<Field>& fields);
@@ -32,6 +37,11 @@ class AnalyticsLog {
     static std::string Object(const std::vector<std::pair<std::string, std::string>>& stringFields);
 
   private:
+    void OpenFile();
+    void CloseFile();
+
     std::string _path;
     uintmax_t _maxBytes;
+    int _fd = -1;        // opened at the first line, kept open
+    uintmax_t _size = 0; // of the open file
 };

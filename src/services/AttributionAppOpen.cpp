@@ -7,21 +7,39 @@
 
 #include <exception>
 
-void AttributionAppOpen::ReportAppOpen() {
+namespace {
+// Runs `f` on the SDK instance for the game's key; a failure is logged and play goes on.
+template <class F> void WithInstance(F&& f) {
     try {
         AttributionService& sdk = AttributionService::Current();
         sdk.GetInstance(ServiceKeys::AttributionApiKey());
+        f(sdk);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Attribution exception: ") + e.what());
+    } catch (...) {
+        Log::Error("Attribution exception!");
+    }
+}
+} // namespace
+
+void AttributionAppOpen::ReportAppOpen() {
+    WithInstance([](AttributionService& sdk) {
         if (ConsentHandler::IsConsent()) {
             sdk.OptIn();
             sdk.Connect();
         } else {
             sdk.OptOut();
         }
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Attribution exception: ") + e.what());
-    } catch (...) {
-        Log::Error("Attribution exception!");
-    }
+    });
+}
+
+void AttributionAppOpen::ApplyConsent(bool consent) {
+    WithInstance([consent](AttributionService& sdk) {
+        if (consent)
+            sdk.OptIn();
+        else
+            sdk.OptOut();
+    });
 }
 
 void AttributionAppOpen::Start() { ReportAppOpen(); }

@@ -6,6 +6,8 @@ class AttributionAppOpen : public Behaviour {
     SMASHWALL_COMPONENT(AttributionAppOpen)
   public:
     static void ReportAppOpen();
+    // Opts in or out at once, for an answer changed while the game runs; it reports no app open.
+    static void ApplyConsent(bool consent);
 
     void Start() override;
 };

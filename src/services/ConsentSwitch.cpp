@@ -1,6 +1,8 @@
 #include "services/ConsentSwitch.h"
 
 #include "engine/animation/Animator.h"
+#include "services/AnalyticsInit.h"
+#include "services/AttributionAppOpen.h"
 #include "services/ConsentHandler.h"
 
 void ConsentSwitch::OnEnable() {
@@ -12,4 +14,7 @@ void ConsentSwitch::Tap() {
     if (_animator) _animator->SetTrigger(TapTrigger);
     _consent = !_consent;
     ConsentHandler::ChangeConsent(_consent);
+    // What depends on the answer follows it now, not only from the next start.
+    AnalyticsInit::ApplyConsent(_consent);
+    AttributionAppOpen::ApplyConsent(_consent);
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "game/TimeScope.h"
-#include "leaderboard/LeaderboardScore.h"
+#include "services/LeaderboardScore.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,6 +40,8 @@ class GamesService {
     virtual void Authenticate(SuccessCallback callback) = 0;
     virtual bool authenticated() const = 0;
     virtual const User& localUser() const = 0;
+    // What made the last call fail, in words a player can act on; empty when there is nothing to tell.
+    virtual std::string Problem() const { return {}; }
     virtual void ReportScore(int64_t score, const std::string& leaderboardID, SuccessCallback callback) = 0;
     // The service's own leaderboard screen.
     virtual void ShowLeaderboardUI(const std::string& leaderboardID) = 0;

@@ -1,5 +1,6 @@
 #include "services/HouseAds.h"
 
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -56,8 +57,8 @@ const Sprite* CloseMark() {
     });
 }
 
-// Two characters and a wall: the two-player mode the cards promote.
-void DrawField(OverlayPainter& p, Rect area, float t) {
+// Two characters and a wall: the two-player mode.
+void DrawTwoPlayers(OverlayPainter& p, Rect area, float t) {
     float u = area.width / 10;
     p.Fill(Rect(area.x, area.y, area.width, u * 0.6f), Color::Rgb(0x65a30d));
     p.Fill(Rect(area.xMax() - u * 1.6f, area.y + u * 0.6f, u * 1.2f, area.height - u * 0.6f),
@@ -78,6 +79,86 @@ void DrawField(OverlayPainter& p, Rect area, float t) {
     float bx = area.x + u * 2.4f + s * (area.width - u * 4.6f);
     float by = area.y + u * 2.0f + std::fabs(std::sin(t * 4.8f)) * u * 2.4f;
     p.DrawSprite(Ball(), Rect(bx, by, u * 0.6f, u * 0.6f));
+}
+
+// A boss rising out of the ground, eyes on the ball.
+void DrawBoss(OverlayPainter& p, Rect area, float t) {
+    float u = area.width / 10;
+    p.Fill(Rect(area.x, area.y, area.width, u * 0.6f), Color::Rgb(0x65a30d));
+    float rise = std::min(1.0f, std::fmod(t, 4.0f) / 1.5f);
+    Rect body(area.x + u * 5.2f, area.y + u * 0.6f, u * 3.4f, (area.height - u * 1.2f) * rise);
+    p.Fill(body, Color::Rgb(0xb91c1c));
+    p.Fill(Rect(body.x, body.yMax() - u * 0.5f, body.width, u * 0.5f), Color::Rgb(0x7f1d1d));
+    for (int i = 0; i < 2; ++i) {
+        Rect eye(body.x + u * (0.5f + i * 1.5f), body.yMax() - u * 1.6f, u * 0.9f, u * 0.9f);
+        if (eye.y < body.y) continue;
+        p.DrawSprite(Disc(), eye, Color::white());
+        p.DrawSprite(Disc(), Rect(eye.x + u * 0.15f, eye.y + u * 0.2f, u * 0.45f, u * 0.45f),
+                     Color::Rgb(0x111827));
+    }
+    p.Fill(Rect(area.x + u * 1.0f, area.y + u * 0.6f, u * 0.9f, u * 1.6f), Color::Rgb(0x38bdf8));
+    p.DrawSprite(Disc(), Rect(area.x + u * 1.05f, area.y + u * 2.2f, u * 0.8f, u * 0.8f), Color::Rgb(0xfcd34d));
+    float s = 0.5f + 0.5f * std::sin(t * 2.0f);
+    p.DrawSprite(Ball(), Rect(area.x + u * (2.2f + s * 2.4f), area.y + u * (2.4f + s * 1.8f), u * 0.6f, u * 0.6f));
+}
+
+// The prize machine: a dome of mixing balls on a stand, a capsule dropping out.
+void DrawMachine(OverlayPainter& p, Rect area, float t) {
+    float u = area.width / 10;
+    p.Fill(Rect(area.x + u * 2.6f, area.y, u * 4.8f, u * 1.8f), Color::Rgb(0xdb2777));
+    p.Fill(Rect(area.x + u * 4.3f, area.y + u * 0.5f, u * 1.4f, u * 0.8f), Color::Rgb(0x111827));
+    p.DrawSprite(Disc(), Rect(area.x + u * 2.2f, area.y + u * 1.4f, u * 5.6f, u * 3.6f), Color(1, 1, 1, 0.3f));
+    const Color balls[] = {Color::Rgb(0xfacc15), Color::Rgb(0x38bdf8), Color::Rgb(0x4ade80), Color::Rgb(0xf472b6),
+                           Color::Rgb(0xfb923c)};
+    for (int i = 0; i < 5; ++i) {
+        float a = t * 1.7f + i * 1.26f;
+        float bx = area.x + u * (4.4f + std::cos(a) * 1.7f), by = area.y + u * (2.7f + std::sin(a * 1.3f) * 0.9f);
+        p.DrawSprite(Disc(), Rect(bx, by, u * 0.8f, u * 0.8f), balls[i]);
+    }
+    float drop = std::fmod(t, 2.5f) / 2.5f;
+    p.DrawSprite(Disc(), Rect(area.x + u * 4.6f, area.y + u * (0.9f - drop * 0.6f), u * 0.8f, u * 0.8f), Gold);
+}
+
+// A podium of three with the player's name on top.
+void DrawLeaderboard(OverlayPainter& p, Rect area, float t) {
+    float u = area.width / 10;
+    const float heights[] = {2.4f, 3.4f, 1.7f};
+    const Color colours[] = {Color::Rgb(0x9ca3af), Gold, Color::Rgb(0xb45309)};
+    for (int i = 0; i < 3; ++i) {
+        float grow = std::min(1.0f, std::fmod(t, 5.0f) * 1.5f - i * 0.3f);
+        Rect step(area.x + u * (1.2f + i * 2.6f), area.y, u * 2.4f, u * heights[i] * std::max(grow, 0.0f));
+        p.Fill(step, colours[i]);
+        const char* place[] = {"2", "1", "3"};
+        if (grow > 0.5f) p.Label(place[i], Rect(step.x, step.y, step.width, u * 1.2f), int(u * 0.8f), Color::Rgb(0x111827));
+    }
+    p.DrawSprite(Ball(), Rect(area.x + u * 4.4f, area.y + u * 3.7f, u * 1.2f, u * 1.2f));
+}
+
+// The game's own features, one card each; the scene named is where the player is already using it.
+struct Card_ {
+    const char* scene;
+    const char* titleTop;
+    const char* titleBottom;
+    const char* lineOne;
+    const char* lineTwo;
+    const char* banner;
+    void (*draw)(OverlayPainter&, Rect, float);
+};
+constexpr Card_ Cards[] = {
+    {"2players", "TWO PLAYERS", "ONE PHONE", "Tap 2 PLAYERS on the home screen", "and smash the wall with a friend!",
+     "2 PLAYERS, 1 PHONE: challenge a friend!", DrawTwoPlayers},
+    {"boss_challenge", "BEAT", "THE BOSSES", "Eight bosses, each with a trick", "Win power-ups on the boss screen!",
+     "BOSS CHALLENGE: eight bosses to beat!", DrawBoss},
+    {"goodies", "GOODIES", "MACHINE", "Win new balls and bats", "from the prize machine after a game!",
+     "GOODIES: win balls and bats from the machine!", DrawMachine},
+    {"leaderboard", "TOP OF", "THE BOARD", "Today, this week and all time:", "see where your best score stands!",
+     "LEADERBOARD: how far up is your best?", DrawLeaderboard},
+};
+constexpr size_t CardCount = sizeof(Cards) / sizeof(Cards[0]);
+
+bool InUse(const Card_& card) {
+    const std::string& scene = SceneManager::ActiveSceneName();
+    return scene.rfind(card.scene, 0) == 0; // "goodies" also covers the machine, "goodies_machine_2"
 }
 
 Rect CardRect(int w, int h) {
@@ -114,6 +195,8 @@ void HouseAds::ShowRewardedVideo() {
         return;
     }
     _showing = Showing::RewardedVideo;
+    _card = NextCard(_nextCard);
+    _nextCard = _card + 1;
     _shownFor = 0;
     _holdCapture = false;
     Input::SetCaptured(true);
@@ -132,6 +215,8 @@ void HouseAds::ShowInterstitial() {
     }
     _interstitialLoaded = false;
     _showing = Showing::Interstitial;
+    _card = NextCard(_nextCard);
+    _nextCard = _card + 1;
     _shownFor = 0;
     _holdCapture = false;
     Input::SetCaptured(true);
@@ -179,7 +264,24 @@ void HouseAds::Close() {
     }
 }
 
+size_t HouseAds::NextCard(size_t from) {
+    for (size_t i = 0; i < CardCount; ++i)
+        if (!InUse(Cards[(from + i) % CardCount])) return (from + i) % CardCount;
+    return from % CardCount;
+}
+
+const char* HouseAds::cardFeature() const { return Cards[_card].scene; }
+
+const char* HouseAds::bannerFeature() const { return Cards[_bannerCard].scene; }
+
 void HouseAds::Pump(float dt) {
+    if (bannerShown() && !_paused) {
+        _bannerFor += dt;
+        if (_bannerFor >= BannerCardSeconds || InUse(Cards[_bannerCard])) {
+            _bannerCard = NextCard(_bannerCard + 1);
+            _bannerFor = 0;
+        }
+    }
     if (_holdCapture) {
         bool down = false;
         for (const Touch& t : Input::RawTouches())
@@ -211,8 +313,7 @@ void HouseAds::DrawOverlay(OverlayPainter& p) {
         p.Fill(Rect(0, 0, float(w), bh), Color::Rgb(0x111827));
         p.Fill(Rect(0, bh - 4, float(w), 4), Gold);
         p.DrawSprite(Ball(), Rect(bh * 0.2f, bh * 0.2f, bh * 0.6f, bh * 0.6f));
-        p.Label("2 PLAYERS, 1 PHONE: challenge a friend!", Rect(bh, 0, w - bh * 1.6f, bh), int(bh * 0.26f),
-                Ink);
+        p.Label(Cards[_bannerCard].banner, Rect(bh, 0, w - bh * 1.6f, bh), int(bh * 0.26f), Ink);
         p.Fill(Rect(w - bh * 0.55f, bh * 0.62f, bh * 0.45f, bh * 0.28f), Gold);
         p.Label("AD", Rect(w - bh * 0.55f, bh * 0.62f, bh * 0.45f, bh * 0.28f), int(bh * 0.2f),
                 Color::Rgb(0x111827));
@@ -230,11 +331,12 @@ void HouseAds::DrawOverlay(OverlayPainter& p) {
         p.Label(text, Rect(card.x, card.y + y * u, card.width, size * u * 1.3f), int(size * u), c);
     };
     line(rewarded ? "REWARDED VIDEO" : "SMASHWALL", 15.3f, 0.55f, Gold);
-    line("TWO PLAYERS", 13.6f, 1.0f, Ink);
-    line("ONE PHONE", 12.3f, 1.0f, Ink);
-    DrawField(p, Rect(card.x + u, card.y + 6.2f * u, card.width - 2 * u, 5.2f * u), _shownFor);
-    line("Tap 2 PLAYERS on the home screen", 4.6f, 0.42f, Soft);
-    line("and smash the wall with a friend!", 3.9f, 0.42f, Soft);
+    const Card_& shown = Cards[_card];
+    line(shown.titleTop, 13.6f, 1.0f, Ink);
+    line(shown.titleBottom, 12.3f, 1.0f, Ink);
+    shown.draw(p, Rect(card.x + u, card.y + 6.2f * u, card.width - 2 * u, 5.2f * u), _shownFor);
+    line(shown.lineOne, 4.6f, 0.42f, Soft);
+    line(shown.lineTwo, 3.9f, 0.42f, Soft);
 
     if (rewarded) {
         float done = std::clamp(_shownFor / RewardedSeconds, 0.0f, 1.0f);

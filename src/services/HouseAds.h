@@ -21,6 +21,7 @@ class HouseAds : public AdService, public ScreenOverlay {
     static constexpr float InterstitialSeconds = 5;
     static constexpr float InterstitialClosableAfter = 2;
     static constexpr const char* Placement = "DefaultRewardedVideo";
+    static constexpr float BannerCardSeconds = 8; // the banner turns to the next feature
 
     explicit HouseAds(Fill fill);
     ~HouseAds() override;
@@ -51,6 +52,11 @@ class HouseAds : public AdService, public ScreenOverlay {
     // keeps its place under a menu laid out for the screen's height in landscape windows too.
     static float BannerHeight(int screenWidth, int screenHeight);
 
+    // The feature the current card and the banner promote, named by the scene that plays it ("2players",
+    // "boss_challenge", "goodies", "leaderboard"); never the scene the player is on.
+    const char* cardFeature() const;
+    const char* bannerFeature() const;
+
     int bannerLoads() const { return _bannerLoads; }
     bool initialised() const { return _initialised; }
     bool hasConsent() const { return _consent; }
@@ -58,6 +64,7 @@ class HouseAds : public AdService, public ScreenOverlay {
   private:
     void Later(std::function<void()> report);
     void Close();
+    static size_t NextCard(size_t from); // the first card from `from` on that the player is not using
 
     Fill _fill;
     bool _consent = false;
@@ -70,6 +77,8 @@ class HouseAds : public AdService, public ScreenOverlay {
     bool _bannerLoaded = false;
     bool _bannerDisplayed = false;
     int _bannerLoads = 0;
+    size_t _card = 0, _nextCard = 0, _bannerCard = 0;
+    float _bannerFor = 0;
     std::vector<std::function<void()>> _reports;
     std::vector<std::function<void()>> _delivering;
 };

@@ -31,11 +31,11 @@ void InterstitialAd::GameCountHandler(int count) {
 
 void InterstitialAd::BeforeLevelEndHandler() {
     if (!_showAd) {
-        Log::Warning("No need to show interstitial ad");
+        Log::Message("No need to show interstitial ad");
     } else if (_doNotShow) {
-        Log::Warning("Do not show interstitial after showing a rewarded video");
+        Log::Message("Do not show interstitial after showing a rewarded video");
     } else {
-        Log::Warning("Showing Interstitial Ad");
+        Log::Message("Showing Interstitial Ad");
         if (AdsShower::Instance) AdsShower::Instance->ShowInterstitialAd();
     }
 }

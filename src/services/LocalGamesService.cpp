@@ -7,6 +7,7 @@
 #include "engine/system/StaticReset.h"
 #include "engine/time/DeviceClock.h"
 #include "game/StoredDateTime.h"
+#include "scoresapi/TimeScopeWindow.h"
 #include "scoring/ScoreFormat.h"
 #include "services/GamesServiceCallbacks.h"
 
@@ -14,9 +15,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
 #include <pwd.h>
 #include <unistd.h>
+
+static_assert(TimeScopeWindow::TicksPerHour == DateTime::TicksPerHour);
 
 namespace {
 std::string g_defaultFile;
@@ -25,17 +27,6 @@ StaticReset::Entry g_reset([] { g_defaultFile.clear(); });
 constexpr const char* Schema = "CREATE TABLE reports(leaderboard TEXT NOT NULL, user TEXT NOT NULL,"
                                " name TEXT NOT NULL, value INTEGER NOT NULL, time INTEGER NOT NULL);"
                                "CREATE INDEX reports_by_board ON reports(leaderboard, time);";
-
-int64_t WindowHours(TimeScope scope) {
-    switch (scope) {
-    case TimeScope::Today:
-        return 24;
-    case TimeScope::Week:
-        return 168;
-    default:
-        return 0;
-    }
-}
 
 using Statement = SqliteStatement;
 
@@ -56,6 +47,13 @@ class LeaderboardFile {
         if (sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
             SQLITE_OK) {
             Fail();
+            return;
+        }
+        // SQLite falls back to reading a file this account may not write, and even its write lock
+        // succeeds there: only the first write would fail, with no word on why.
+        if (sqlite3_db_readonly(_db, "main") == 1) {
+            readOnly = true;
+            error = LocalGamesService::ReadOnlyReason;
             return;
         }
         sqlite3_busy_timeout(_db, LocalGamesService::BusyTimeoutMs);
@@ -87,6 +85,7 @@ class LeaderboardFile {
     bool ready() const { return _ready; }
     sqlite3* db() const { return _db; }
     std::string error;
+    bool readOnly = false;
 
     void Fail() { error = _db ? sqlite3_errmsg(_db) : "out of memory"; }
 
@@ -105,6 +104,13 @@ bool Usable(const LeaderboardFile& f, const std::string& path, const char* what)
     if (f.ready()) return true;
     Log::Warning(std::string(what) + ": the leaderboard file " + path + " cannot be used: " + f.error);
     return false;
+}
+
+// For the leaderboard screen: the folder on a line of its own, so that a long path still wraps.
+std::string ReadOnlyProblem(const std::string& path) {
+    std::filesystem::path p(path);
+    return "the leaderboard file " + p.filename().string() + "\nin " + p.parent_path().string() +
+           "\nis read-only for this account";
 }
 } // namespace
 
@@ -155,6 +161,7 @@ void LocalGamesService::Debug(const std::string& text) const {
 void LocalGamesService::Authenticate(SuccessCallback callback) {
     LeaderboardFile f(_file);
     _authenticated = Usable(f, _file, "Sign-in failed");
+    _problem = f.readOnly ? ReadOnlyProblem(_file) : "";
     Debug(std::string("authenticate ") + _user.id + (_authenticated ? ": signed in" : ": refused"));
     bool ok = _authenticated;
     GamesServiceCallbacks::Post([callback = std::move(callback), ok] {
@@ -167,6 +174,7 @@ void LocalGamesService::ReportScore(int64_t score, const std::string& leaderboar
     bool ok = false;
     if (_authenticated) {
         LeaderboardFile f(_file);
+        _problem = f.readOnly ? ReadOnlyProblem(_file) : "";
         if (Usable(f, _file, "Score report failed")) {
             Statement insert(f.db(), "INSERT INTO reports(leaderboard, user, name, value, time)"
                                      " VALUES(?1, ?2, ?3, ?4, ?5)");
@@ -200,10 +208,9 @@ void LocalGamesService::LoadScores(const Leaderboard& leaderboard, ScoresCallbac
     bool ok = false;
     if (_authenticated) {
         LeaderboardFile f(_file);
+        _problem = f.readOnly ? ReadOnlyProblem(_file) : "";
         if (Usable(f, _file, "Loading scores failed")) {
-            int64_t hours = WindowHours(leaderboard.timeScope);
-            int64_t since = hours > 0 ? DeviceClock::UtcNow().Ticks() - hours * DateTime::TicksPerHour
-                                      : std::numeric_limits<int64_t>::min();
+            int64_t since = TimeScopeWindow::Start(leaderboard.timeScope, DeviceClock::UtcNow().Ticks());
             Statement query(f.db(),
                             "WITH best AS (SELECT user, max(value) AS value FROM reports"
                             "   WHERE leaderboard = ?1 AND time >= ?2 GROUP BY user),"
@@ -259,6 +266,7 @@ void LocalGamesService::LoadUsers(const std::vector<std::string>& userIDs, Users
     std::vector<User> users;
     if (_authenticated) {
         LeaderboardFile f(_file);
+        _problem = f.readOnly ? ReadOnlyProblem(_file) : "";
         if (Usable(f, _file, "Loading players failed")) {
             Statement query(f.db(), "SELECT name FROM reports WHERE user = ?1 ORDER BY time DESC, rowid DESC"
                                     " LIMIT 1");

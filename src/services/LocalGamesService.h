@@ -12,12 +12,15 @@
 //
 // Each call opens the file, does its work and closes it again, so other processes can report between two
 // calls; SQLite's locking keeps concurrent reports whole. A file that cannot be opened, is not a
-// leaderboard file or cannot be written fails the call, and is left exactly as it was.
+// leaderboard file or cannot be written fails the call, and is left exactly as it was. A file that this
+// account may only read (another player's, shared without group write access) is refused at sign-in
+// with a message that names it, on the terminal and on the leaderboard screen.
 class LocalGamesService : public GamesService {
   public:
     static constexpr const char* FileName = "leaderboard.sqlite3";
     static constexpr const char* ServiceName = "Local Games";
     static constexpr int BusyTimeoutMs = 5000; // another process in the middle of a report
+    static constexpr const char* ReadOnlyReason = "it is read-only for this account";
 
     struct Configuration {
         std::string file;
@@ -39,6 +42,7 @@ class LocalGamesService : public GamesService {
     void Authenticate(SuccessCallback callback) override;
     bool authenticated() const override { return _authenticated; }
     const User& localUser() const override { return _user; }
+    std::string Problem() const override { return _problem; }
     void ReportScore(int64_t score, const std::string& leaderboardID, SuccessCallback callback) override;
     void ShowLeaderboardUI(const std::string& leaderboardID) override;
     void LoadScores(const Leaderboard& leaderboard, ScoresCallback callback) override;
@@ -48,6 +52,7 @@ class LocalGamesService : public GamesService {
     void Debug(const std::string& text) const;
 
     std::string _file;
+    std::string _problem;
     User _user;
     bool _authenticated = false;
 };

@@ -46,15 +46,19 @@ bool GreyScaler::IsExcludedName(const std::string& name) const {
 }
 
 void GreyScaler::Apply(const Material* imageMaterial, const Material* spriteMaterial) {
-    _images.clear();
-    gameObject()->GetComponentsInChildren(_images);
+    if (_gatheredLive != Component::liveEpoch() || _gatheredHierarchy != Transform::hierarchyEpoch()) {
+        _images.clear();
+        gameObject()->GetComponentsInChildren(_images);
+        _sprites.clear();
+        gameObject()->GetComponentsInChildren(_sprites);
+        _gatheredLive = Component::liveEpoch();
+        _gatheredHierarchy = Transform::hierarchyEpoch();
+    }
     for (Image* image : _images) {
         if (std::find(ExcludeImages.begin(), ExcludeImages.end(), image) != ExcludeImages.end()) continue;
         if (IsExcludedName(image->gameObject()->name)) continue;
         image->SetMaterial(imageMaterial);
     }
-    _sprites.clear();
-    gameObject()->GetComponentsInChildren(_sprites);
     for (SpriteRenderer* r : _sprites)
         if (!IsExcludedName(r->gameObject()->name)) r->SetMaterial(spriteMaterial);
 }

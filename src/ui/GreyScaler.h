@@ -41,7 +41,9 @@ class GreyScaler : public Behaviour {
     void Apply(const Material* imageMaterial, const Material* spriteMaterial);
     bool IsExcludedName(const std::string& name) const;
     Coroutine BackToGrey();
-    // Reused lists of what to paint, so a frame allocates nothing.
+    // What to paint, gathered again only when the components or the hierarchy changed (the epochs it was
+    // gathered at), so a frame neither allocates nor walks the tree.
     std::vector<Image*> _images;
     std::vector<SpriteRenderer*> _sprites;
+    unsigned long _gatheredLive = ~0ul, _gatheredHierarchy = ~0ul;
 };

@@ -1,9 +1,9 @@
 #include "wall/WallBoomEffect.h"
 
+#include "engine/core/CloneRemap.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
-#include "rally/CloneRemap.h"
 
 #include <algorithm>
 
@@ -24,6 +24,11 @@ void WallBoomEffect::Update() {
         Flash->transform().SetLocalScale({s, s, 1});
         Flash->SetAlpha(std::max(0.0f, 1 - t * 2.5f));
     }
+    if (ScreenFlash) {
+        if (_startAlpha < 0) _startAlpha = ScreenFlash->color.a;
+        float f = ScreenFlashSeconds > 0 ? std::min(_age / ScreenFlashSeconds, 1.0f) : 1.0f;
+        ScreenFlash->SetAlpha(_startAlpha * (1 - f) * (1 - f));
+    }
     if (t >= 1) {
         _done = true;
         Destroy(gameObject());
@@ -32,6 +37,7 @@ void WallBoomEffect::Update() {
 
 void WallBoomEffect::RemapReferences(const CloneMap& map) {
     map.Remap(Flash);
+    map.Remap(ScreenFlash);
     for (Piece& p : Pieces) {
         RemapTransform(map, p.transform);
         map.Remap(p.renderer);

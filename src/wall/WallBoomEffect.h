@@ -7,8 +7,8 @@
 class CloneMap;
 class SpriteRenderer;
 
-// The wall's explosion effect: bricks fly apart, spin and fade, a flash grows and fades; then the effect
-// removes itself. Runs in game time.
+// The wall's explosion effect: the view flashes white, bricks fly apart, spin and fade, a flash grows and
+// fades; then the effect removes itself. Runs in game time.
 class WallBoomEffect : public Behaviour {
     SMASHWALL_COMPONENT(WallBoomEffect)
   public:
@@ -20,6 +20,8 @@ class WallBoomEffect : public Behaviour {
     };
     std::vector<Piece> Pieces;
     SpriteRenderer* Flash = nullptr;
+    SpriteRenderer* ScreenFlash = nullptr; // a sheet over the whole view, gone in ScreenFlashSeconds
+    float ScreenFlashSeconds = 0.25f;
     float FlashScale = 4;  // the flash grows from 1 to this
     float Gravity = 14;    // pulls the bricks down, world units per second squared
     float Lifetime = 1.2f; // seconds of game time, then the effect is destroyed
@@ -31,5 +33,6 @@ class WallBoomEffect : public Behaviour {
 
   private:
     float _age = 0;
+    float _startAlpha = -1; // the screen flash's, taken on the first frame
     bool _done = false;
 };

@@ -11,6 +11,7 @@
 #include "rally/InputHandler.h"
 #include "rally/Player.h"
 #include "scenes/LogoScene.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/SplashScene.h"
 #include "scoring/Score.h"
 #include "scoring/TotalScoreCounter.h"
@@ -52,7 +53,7 @@ class HomeScreenTest : public TestWorld {
 TEST_F(HomeScreenTest, PlayStartsASinglePlayerGameAfterTheFade) {
     Player::IsSinglePlayer = false;
     OpenHome();
-    TapOn("PlayButton");
+    TapOn(ObjectNames::PlayButton);
     Frames(1);
     GameObject* fade = world->Find("FadeOut");
     ASSERT_NE(fade, nullptr);

@@ -6,8 +6,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
-#include "rally/GamePellFixture.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/PauseMenuBuilder.h"
+#include "support/GamePellFixture.h"
 
 namespace {
 class PauseKeyTest : public GamePellTest {
@@ -46,11 +47,11 @@ TEST_F(PauseKeyTest, StartPausesAsThePauseButtonDoesAndTheMenuIsWorkedWithKeys) 
 
     // Only the menu's own buttons can take the focus: the dimmed game behind it is out of reach.
     Key(KeyCode::DownArrow);
-    EXPECT_EQ(Focused(), "ResumeButton");
+    EXPECT_EQ(Focused(), ObjectNames::ResumeButton);
     Key(KeyCode::DownArrow);
     EXPECT_EQ(Focused(), "PauseHomeButton");
     Key(KeyCode::Tab);
-    EXPECT_EQ(Focused(), "ResumeButton");
+    EXPECT_EQ(Focused(), ObjectNames::ResumeButton);
     Key(KeyCode::Return);
     EXPECT_EQ(journal, (std::vector<std::string>{"pause", "resume"}));
     EXPECT_EQ(Time::timeScale, 1);

@@ -8,8 +8,8 @@
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "rally/GamePellFixture.h"
 #include "rally/InputHandler.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/PauseMenuBuilder.h"
 #include "scenes/SplashScene.h"
 #include "scoring/TotalScoreCounter.h"
@@ -17,6 +17,7 @@
 #include "services/ConsentHandler.h"
 #include "services/HouseAds.h"
 #include "support/FakeServices.h"
+#include "support/GamePellFixture.h"
 
 #include <algorithm>
 
@@ -56,7 +57,7 @@ TEST_F(PauseTest, ThePauseButtonSlowsTheGameThenStopsItAndResumeRunsItAgain) {
     Load();
     Tap(); // serve
     Frames(30);
-    TapButton("PauseButton");
+    TapButton(ObjectNames::PauseButton);
     EXPECT_EQ(Pauses(), 1);
     EXPECT_FLOAT_EQ(Time::timeScale, 0.1f);
     EXPECT_TRUE(MenuShown());
@@ -67,7 +68,7 @@ TEST_F(PauseTest, ThePauseButtonSlowsTheGameThenStopsItAndResumeRunsItAgain) {
     RunFor(1);
     EXPECT_EQ(ball()->transform().position(), ballAt);
 
-    TapButton("ResumeButton");
+    TapButton(ObjectNames::ResumeButton);
     EXPECT_EQ(Time::timeScale, 1);
     EXPECT_FALSE(MenuShown());
     EXPECT_TRUE(pauseButton()->shown());
@@ -75,38 +76,39 @@ TEST_F(PauseTest, ThePauseButtonSlowsTheGameThenStopsItAndResumeRunsItAgain) {
     EXPECT_NE(ball()->transform().position(), ballAt);
 }
 
-TEST_F(PauseTest, TheBackKeyPausesOnceUntilResumed) {
+TEST_F(PauseTest, TheBackKeyPausesAndInThePauseMenuResumes) {
     Load();
     BackKey();
     EXPECT_EQ(Pauses(), 1);
     EXPECT_TRUE(log.Contains("back button hit"));
     RunFor(1);
-    BackKey();
+    BackKey(); // the menu is the topmost thing open: the key closes it, never pauses twice
     EXPECT_EQ(Pauses(), 1);
-    EXPECT_TRUE(MenuShown());
-    TapButton("ResumeButton");
+    EXPECT_FALSE(MenuShown());
+    EXPECT_EQ(Time::timeScale, 1);
     BackKey();
     EXPECT_EQ(Pauses(), 2);
+    EXPECT_TRUE(MenuShown());
 }
 
 TEST_F(PauseTest, TapsWhilePausedNeitherServeNorJump) {
     Load();
-    TapButton("PauseButton");
+    TapButton(ObjectNames::PauseButton);
     RunFor(1);
     Tap(LowerTap);
     Tap(UpperTap);
     EXPECT_FALSE(ballBody()->simulated()); // still in the hand
-    TapButton("ResumeButton");
+    TapButton(ObjectNames::ResumeButton);
     Tap();
     EXPECT_TRUE(player()->didHitBall() || ballBody()->simulated());
 
     // Paused mid-rally, a tap does not jump either.
     Frames(30);
-    TapButton("PauseButton");
+    TapButton(ObjectNames::PauseButton);
     RunFor(1);
     float y = player()->transform().position().y;
     Tap();
-    TapButton("ResumeButton");
+    TapButton(ObjectNames::ResumeButton);
     Frames(10);
     EXPECT_FALSE(player()->didJump());
     EXPECT_NEAR(player()->transform().position().y, y, 0.01f);
@@ -117,7 +119,7 @@ TEST_F(PauseTest, PausingStoresTheTotalScoreAndHomeLeavesForTheHomeScreen) {
     Tap();
     ASSERT_TRUE(RunUntil([&] { return ball()->whackComboCounter() >= 1; }, 5));
     Frames(10);
-    TapButton("PauseButton");
+    TapButton(ObjectNames::PauseButton);
     EXPECT_GT(TotalScoreCounter::GetTotalScore(), 0);
     RunFor(1);
     TapButton("PauseHomeButton");
@@ -149,7 +151,7 @@ TEST_F(PauseTest, BackFromTheBackground) {
         journal.clear();
         subs.Clear();
         subs.Add(PauseButton::OnPauseClick, [this] { journal.push_back("pause"); });
-        world = std::make_unique<World>();
+        NewWorld();
         SceneManager::RegisterScene("game_pell", BuildGamePell);
         SceneManager::RegisterScene("splash", BuildSplashScene);
         DeviceClock::Set(Noon, 0);
@@ -158,7 +160,7 @@ TEST_F(PauseTest, BackFromTheBackground) {
         ConsentHandler::SaveConsent(true);
         Load();
         if (c.pausedBefore) {
-            TapButton("PauseButton");
+            TapButton(ObjectNames::PauseButton);
             RunFor(1);
         }
         if (c.adShowing) AdsShower::Instance->ShowRewardedVideoAd([] {}, [] {});

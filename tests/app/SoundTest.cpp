@@ -6,8 +6,8 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
-#include "scenes/GamePellScene.h"
-#include "scenes/SplashScene.h"
+#include "scenes/ObjectNames.h"
+#include "scenes/Scenes.h"
 #include "support/TempDataDir.h"
 #include "support/TestWorld.h"
 
@@ -15,15 +15,12 @@ namespace {
 class SoundTest : public TestWorld {
   public:
     SoundTest() {
-        Input::Clear();
-        SceneManager::RegisterScene("splash", BuildSplashScene);
-        SceneManager::RegisterScene("game_pell", BuildGamePell);
+        RegisterScenes();
     }
-    ~SoundTest() override { Input::Clear(); }
     // The sound switch is on the settings panel that the gear wheel opens.
     Toggle* soundToggle() {
         if (!world->Find("SoundToggle")) {
-            GameObject* gear = world->Find("SettingsButton");
+            GameObject* gear = world->Find(ObjectNames::SettingsButton);
             if (!gear) return nullptr;
             Input::Tap(gear->GetComponent<RectTransform>()->screenRect().center());
             Frames(2);
@@ -64,4 +61,21 @@ TEST_F(SoundTest, TheMuteChoiceSurvivesARestartAndAppliesWithoutTheSwitch) {
     Frames(3);
     EXPECT_EQ(SettingsStore::GetInt(SoundToggleButton::IsMuteKey), 0);
     EXPECT_EQ(AudioListener::volume, 1);
+}
+
+TEST_F(SoundTest, EverySceneHonoursTheStoredChoiceAsItIsBuilt) {
+    TempDataDir dir;
+    for (int muted : {1, 0}) {
+        SettingsStore::SetInt(SoundToggleButton::IsMuteKey, muted);
+        SettingsStore::Save();
+        for (const std::string& name : SceneManager::SceneNames()) {
+            SCOPED_TRACE(name + (muted ? ", muted" : ", sound on"));
+            AudioListener::volume = muted ? 1.0f : 0.0f; // the other way round, as left by another scene
+            ASSERT_TRUE(world->LoadSceneNow(name));
+            // Built, with no frame run yet: a sound started while building plays at the stored volume.
+            EXPECT_EQ(AudioListener::volume, muted ? 0 : 1);
+            Frames(2);
+            EXPECT_EQ(AudioListener::volume, muted ? 0 : 1);
+        }
+    }
 }

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
 #include "engine/store/SettingsStore.h"
 #include "rally/Ball.h"
 #include "rally/BallHitWall.h"
@@ -34,19 +35,10 @@ class BossFightSceneTest : public TestWorld {
   public:
     BossFightSceneTest() {
         SettingsStore::DeleteAll();
-        Input::Clear();
         SceneManager::RegisterScene("game_pell", BuildGamePell);
         SceneManager::RegisterScene("boss_challenge", BuildBossChallengeScene);
     }
-    ~BossFightSceneTest() override { Input::Clear(); }
 
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
     // Loads a level against `boss` and brings the boss in through the normal wall's own explosion; returns
     // the ball of the serve against it.
     GameObject* FightBoss(const std::string& boss) {
@@ -145,6 +137,79 @@ TEST_F(BossFightSceneTest, TheHungerSwallowsTheBallAndSpitsItBackLevel) {
     Vector2 v = ball->GetComponent<Rigidbody2D>()->velocity();
     EXPECT_LT(v.x, 0);
     EXPECT_EQ(v.y, 0);
+}
+
+// A held ball hangs exactly where it struck until it is fired, whatever pushes on it: low on the boss,
+// in the push of the field under the ceiling, and just under the ceiling.
+TEST_F(BossFightSceneTest, TheCatchingBossesHoldTheBallStillAtEveryHeight) {
+    for (const char* boss : {"Cannon", "Hungry"}) {
+        for (float y : {-3.0f, 1.0f, 4.2f}) {
+            SCOPED_TRACE(std::string(boss) + " at y " + std::to_string(y));
+            GameObject* ball = FightBoss(boss);
+            ASSERT_NE(ball, nullptr);
+            int shots = 0;
+            auto shot = Canon::OnShootBall.Subscribe([&] { ++shots; });
+            SendAtBoss(ball, y);
+            auto* sticky = ball->GetComponent<Ball>();
+            ASSERT_TRUE(RunUntil([&] { return sticky->frozen(); }, 2));
+            auto* body = ball->GetComponent<Rigidbody2D>();
+            const Vector2 heldAt = body->position();
+            EXPECT_NEAR(heldAt.y, y, 1.0f) << "caught near where it was sent";
+            // The cannon holds at least 1.5 s and the hungry boss its spit delay.
+            for (int frame = 0; frame < 60 && shots == 0; ++frame) {
+                Frames(1);
+                if (shots) break;
+                ASSERT_EQ(body->position(), heldAt) << "frame " << frame;
+                ASSERT_EQ(body->velocity(), (Vector2{0, 0})) << "frame " << frame;
+            }
+            ASSERT_TRUE(RunUntil([&] { return shots == 1; }, 3));
+            Frames(3);
+            EXPECT_NE(body->position(), heldAt) << "released by the shot";
+            Canon::OnShootBall.Unsubscribe(shot);
+        }
+    }
+}
+
+// The ball of the last serve strikes the cannon during the boss's intro and is destroyed by the new
+// serve while held: the hold ends without a shot, and the new ball is held for the full time.
+TEST_F(BossFightSceneTest, TheCannonDropsTheHoldOfTheBallTheIntroTakesAway) {
+    SettingsStore::SetInt(BossLevel::IsBossLevelKey, 1);
+    SettingsStore::SetString(BossLevel::NextBossKey, "Cannon");
+    ASSERT_TRUE(world->LoadSceneNow("game_pell"));
+    Frames(2);
+    Input::Tap({540, 500});
+    Frames(60);
+    GameObject* oldBall = world->FindObjectOfType<Ball>()->gameObject();
+    bool zooming = false;
+    GameObject* newBall = nullptr;
+    BossLevel::OnZoomIn.Subscribe([&] { zooming = true; });
+    BossLevel::OnNewBall.Subscribe([&](GameObject* b) { newBall = b; });
+    int holds = 0, shots = 0;
+    Canon::OnHoldBall.Subscribe([&] { ++holds; });
+    Canon::OnShootBall.Subscribe([&] { ++shots; });
+    ExplodeActiveWall();
+    ASSERT_TRUE(RunUntil([&] { return zooming; }, 10));
+    ASSERT_TRUE(oldBall->activeInHierarchy());
+    auto* oldBody = oldBall->GetComponent<Rigidbody2D>();
+    oldBody->SetGravityScale(0);
+    oldBody->SetPosition({BossFront() - 1, 0});
+    oldBall->GetComponent<Ball>()->IsSticky = true;
+    oldBall->GetComponent<Ball>()->SetVelocity({15, 0});
+    ASSERT_TRUE(RunUntil([&] { return holds == 1 || newBall != nullptr; }, 2));
+    ASSERT_EQ(holds, 1) << "caught before the new serve";
+    ASSERT_TRUE(RunUntil([&] { return newBall != nullptr; }, 3));
+    ASSERT_EQ(shots, 0) << "the serve came while the old ball was held";
+    RunFor(3);
+    EXPECT_EQ(shots, 0) << "nothing fired for the ball that was destroyed";
+
+    SendAtBoss(newBall, 0);
+    ASSERT_TRUE(RunUntil([&] { return holds == 2; }, 2));
+    const float caughtAt = Time::time();
+    ASSERT_TRUE(RunUntil([&] { return shots == 1; }, 3));
+    const float held = Time::time() - caughtAt;
+    EXPECT_GE(held, 1.5f - 0.05f);
+    EXPECT_LE(held, 2.5f + 0.05f);
+    EXPECT_LT(newBall->GetComponent<Rigidbody2D>()->velocity().x, 0);
 }
 
 TEST_F(BossFightSceneTest, ThePortalsTakeTheNewBallFromOneGateToTheOther) {

@@ -32,24 +32,15 @@ class BossLevelSceneTest : public TestWorld {
   public:
     BossLevelSceneTest() {
         SettingsStore::DeleteAll();
-        Input::Clear();
         SceneManager::RegisterScene("game_pell", BuildGamePell);
         SceneManager::RegisterScene("boss_challenge", BuildBossChallengeScene);
     }
-    ~BossLevelSceneTest() override { Input::Clear(); }
 
     void LoadBossLevel(const std::string& boss) {
         SettingsStore::SetInt(BossLevel::IsBossLevelKey, 1);
         SettingsStore::SetString(BossLevel::NextBossKey, boss);
         ASSERT_TRUE(world->LoadSceneNow("game_pell"));
         Frames(2);
-    }
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
     }
     // The wall in play (the normal one or a boss) exploded by its own exploder, as a smash into it does.
     void ExplodeActiveWall() {

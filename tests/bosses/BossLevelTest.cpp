@@ -41,7 +41,7 @@ class BossLevelTest : public TestWorld {
         bosses.clear();
         log.Clear();
         InstallFakeServices(services);
-        world = std::make_unique<World>();
+        NewWorld();
     }
 
     void Stage(int wallsUntilBoss = 1) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "revive/PowerUps.h"
 #include "scenes/BossChallengeScene.h"
+#include "scenes/ObjectNames.h"
 #include "scoring/Score.h"
 #include "support/TestWorld.h"
 
@@ -55,13 +56,6 @@ class BossScreenTest : public TestWorld {
         GameObject* o = world->Find(name);
         return o ? o->GetComponent<Button>() : nullptr;
     }
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
 };
 } // namespace
 
@@ -69,7 +63,7 @@ TEST_F(BossScreenTest, WithNothingBeatenTheFirstBossIsReadyAndTheFightCanStart) 
     Open();
     EXPECT_EQ(selections, std::vector<std::string>{"ZigZag"});
     EXPECT_EQ(states, (std::vector<std::string>{"Ready ZigZag", "after"}));
-    Button* fight = ButtonNamed("StartFightButton");
+    Button* fight = ButtonNamed(ObjectNames::StartFightButton);
     ASSERT_NE(fight, nullptr);
     EXPECT_EQ(world->Find("StartFightLocked"), nullptr);
     fight->Press();
@@ -90,17 +84,17 @@ TEST_F(BossScreenTest, AfterAVictoryTheScreenShowsItThenTheRewardThenTheNextBoss
     Frames(2);
     EXPECT_EQ(selections, std::vector<std::string>{"Blackout locked"});
     EXPECT_EQ(states, (std::vector<std::string>{"Complete ZigZag", "after"}));
-    EXPECT_NE(world->Find("DefeatedBanner"), nullptr);
-    EXPECT_EQ(world->Find("StartFightButton"), nullptr);
+    EXPECT_NE(world->Find(ObjectNames::DefeatedBanner), nullptr);
+    EXPECT_EQ(world->Find(ObjectNames::StartFightButton), nullptr);
 
     // The column stops on the beaten boss; 3 s later the reward.
-    ASSERT_TRUE(RunUntil([&] { return ButtonNamed("ClaimButton") != nullptr; }, 8));
+    ASSERT_TRUE(RunUntil([&] { return ButtonNamed(ObjectNames::ClaimButton) != nullptr; }, 8));
     EXPECT_EQ(states.at(2), "Reward Blackout");
-    ButtonNamed("ClaimButton")->Press();
+    ButtonNamed(ObjectNames::ClaimButton)->Press();
     ASSERT_TRUE(RunUntil([&] { return states.size() >= 6; }, 2));
     EXPECT_EQ(states.at(4), "Locked Blackout");
     EXPECT_NE(world->Find("NextBossLocked"), nullptr);
-    EXPECT_EQ(world->Find("StartFightButton"), nullptr);
+    EXPECT_EQ(world->Find(ObjectNames::StartFightButton), nullptr);
 
     // The next visit, with the power-up still running: the next boss is there but locked.
     states.clear();
@@ -108,7 +102,7 @@ TEST_F(BossScreenTest, AfterAVictoryTheScreenShowsItThenTheRewardThenTheNextBoss
     ASSERT_TRUE(world->LoadSceneNow("boss_challenge"));
     Frames(2);
     EXPECT_EQ(states, (std::vector<std::string>{"Ready Blackout", "after"}));
-    EXPECT_EQ(world->Find("StartFightButton"), nullptr);
+    EXPECT_EQ(world->Find(ObjectNames::StartFightButton), nullptr);
     EXPECT_NE(world->Find("StartFightLocked"), nullptr);
 }
 
@@ -117,7 +111,7 @@ TEST_F(BossScreenTest, AllBeatenOffersImpossibleMode) {
     Open();
     EXPECT_EQ(selections, std::vector<std::string>{"Blackout imp"});
     EXPECT_EQ(states.at(0), "Ready Blackout imp");
-    ButtonNamed("StartFightButton")->Press();
+    ButtonNamed(ObjectNames::StartFightButton)->Press();
     EXPECT_EQ(SettingsStore::GetInt(BossLevel::IsBossLevelKey), 1);
     EXPECT_EQ(SettingsStore::GetInt(BossLevel::IsImpossibleModeKey), 1);
 }
@@ -132,8 +126,8 @@ TEST_F(BossScreenTest, ImpossibleModeBeatenSelectsNoBossAndTheClaimGoesHome) {
     Frames(2);
     EXPECT_EQ(selections, std::vector<std::string>{"none"});
     EXPECT_EQ(states.at(0), "Complete Blackout imp");
-    ASSERT_TRUE(RunUntil([&] { return ButtonNamed("ClaimButton") != nullptr; }, 8));
-    ButtonNamed("ClaimButton")->Press();
+    ASSERT_TRUE(RunUntil([&] { return ButtonNamed(ObjectNames::ClaimButton) != nullptr; }, 8));
+    ButtonNamed(ObjectNames::ClaimButton)->Press();
     ASSERT_TRUE(RunUntil([&] { return world->activeSceneName() == "splash"; }, 4))
         << "AllPowerUps never runs out, so there is nothing left here";
 }

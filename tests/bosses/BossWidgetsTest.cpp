@@ -103,7 +103,7 @@ TEST_F(BossWidgetsTest, TheButtonIsLockedForNewPlayersThenFollowsTheLock) {
     for (Case c :
          {Case{0, false, false, true, 3}, Case{1, true, false, true, 2}, Case{2, false, false, true, 1},
           Case{3, false, true, false, 0}, Case{3, true, false, true, 0}, Case{40, false, true, false, 0}}) {
-        world = std::make_unique<World>();
+        NewWorld();
         SettingsStore::SetInt(GameCounter::GameCounterKey, c.games);
         BossBtnToggler* open = Make<BossBtnToggler>("Open");
         BossBtnToggler* locked = Make<BossBtnToggler>("Locked");
@@ -177,7 +177,7 @@ TEST_F(BossWidgetsTest, StateBoundChildrenShowInTheirStateOrInEveryOtherOne) {
         bool shownInLocked;
     };
     for (Case c : {Case{false, true, false}, Case{true, false, true}}) {
-        world = std::make_unique<World>();
+        NewWorld();
         ShowChildOnBossScreenState* show = nullptr;
         GameObject* child = nullptr;
         world->Build([&] {
@@ -273,7 +273,7 @@ TEST_F(BossWidgetsTest, BossOnlyObjectsStayOnlyInTheirOwnLevel) {
                    Case{Boss::Hungry, false, Boss::Hungry, true, false},
                    Case{Boss::ZigZag, true, Boss::Cannon, true, true},
                    Case{Boss::ZigZag, true, Boss::ZigZag, false, false}}) {
-        world = std::make_unique<World>();
+        NewWorld();
         auto* only = Make<DisableIfDifferentBoss>("BossOnly");
         only->Boss = c.objectBoss;
         only->IsImpossibleMode = c.objectImpossible;

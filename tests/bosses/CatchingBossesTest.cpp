@@ -39,18 +39,24 @@ class CatchingBossesTest : public TestWorld {
 
     enum class Kind { Cannon, Hungry };
 
+    Ball* MakeBall(float y) {
+        GameObject* b = world->CreateObject("Ball");
+        b->tag = "ball";
+        b->transform.SetPosition({0, y, 0});
+        auto* body = b->AddComponent<Rigidbody2D>();
+        body->SetGravityScale(0);
+        body->SetCollisionDetectionMode(CollisionDetectionMode2D::Continuous);
+        b->AddComponent<CircleCollider2D>(0.3f)->SetSharedMaterial(PhysicsMaterial2D{0, 1});
+        b->AddComponent<SpriteRenderer>();
+        auto* made = b->AddComponent<Ball>();
+        made->IsSticky = true;
+        return made;
+    }
+
     void Stage(Kind kind, float ballY = 0.5f) {
         world->Build([&] {
-            GameObject* b = world->CreateObject("Ball");
-            b->tag = "ball";
-            b->transform.SetPosition({0, ballY, 0});
-            ballBody = b->AddComponent<Rigidbody2D>();
-            ballBody->SetGravityScale(0);
-            ballBody->SetCollisionDetectionMode(CollisionDetectionMode2D::Continuous);
-            b->AddComponent<CircleCollider2D>(0.3f)->SetSharedMaterial(PhysicsMaterial2D{0, 1});
-            b->AddComponent<SpriteRenderer>();
-            ball = b->AddComponent<Ball>();
-            ball->IsSticky = true;
+            ball = MakeBall(ballY);
+            ballBody = ball->GetComponent<Rigidbody2D>();
 
             wall = world->CreateObject("Wall");
             wall->tag = "wall";
@@ -91,16 +97,11 @@ class CatchingBossesTest : public TestWorld {
         Canon::OnShootBall.Subscribe([this] { events.push_back("shoot"); });
         Frames(1);
     }
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
     bool Has(const std::string& e) const {
         return std::find(events.begin(), events.end(), e) != events.end();
     }
+    long Count(const std::string& e) const { return std::count(events.begin(), events.end(), e); }
+    bool Holding(Kind kind) const { return kind == Kind::Cannon ? canon->ball() != nullptr : hungry->ball() != nullptr; }
     void Throw() { ball->SetVelocity({12, 0}); }
 };
 } // namespace
@@ -109,7 +110,7 @@ TEST_F(CatchingBossesTest, TheCannonHoldsTheBallOneAndAHalfToTwoAndAHalfSecondsA
     for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         world.reset();
         StaticReset::ResetAll();
-        world = std::make_unique<World>();
+        NewWorld();
         events.clear();
         Random::InitState(seed);
         Stage(Kind::Cannon);
@@ -146,7 +147,7 @@ TEST_F(CatchingBossesTest, TheHungryBossSwallowsTheBallAndSpitsItStraightBackFro
     for (uint32_t seed = 1; seed <= 12; ++seed) {
         world.reset();
         StaticReset::ResetAll();
-        world = std::make_unique<World>();
+        NewWorld();
         events.clear();
         Random::InitState(seed);
         Stage(Kind::Hungry);
@@ -171,4 +172,107 @@ TEST_F(CatchingBossesTest, TheHungryBossSwallowsTheBallAndSpitsItStraightBackFro
     }
     EXPECT_LT(highest - lowest, 7.5f);
     EXPECT_GT(highest - lowest, 2.0f) << "the heights vary";
+}
+
+// A second ball that strikes the boss while it holds one is not caught: the held ball leaves on its own
+// schedule and the other stays where it stuck.
+TEST_F(CatchingBossesTest, EachBossHoldsOneBallAtATime) {
+    for (Kind kind : {Kind::Cannon, Kind::Hungry}) {
+        world.reset();
+        StaticReset::ResetAll();
+        world = std::make_unique<World>();
+        events.clear();
+        Random::InitState(7);
+        Stage(kind);
+        Ball* second = nullptr;
+        world->Build([&] { second = MakeBall(-2); });
+        Frames(1);
+        Throw();
+        ASSERT_TRUE(RunUntil([&] { return Holding(kind); }, 2));
+        const float caughtAt = Time::time();
+        second->SetVelocity({12, 0});
+        RunFor(0.5f);
+        EXPECT_TRUE(second->frozen()) << "the second ball stuck to the boss";
+        ASSERT_TRUE(RunUntil([&] { return Has("shoot"); }, 3));
+        const float held = Time::time() - caughtAt;
+        if (kind == Kind::Cannon) {
+            EXPECT_GE(held, 1.5f - 0.05f);
+            EXPECT_LE(held, 2.5f + 0.05f);
+        } else {
+            EXPECT_NEAR(held, hungry->SpitDelay, 0.05f);
+        }
+        EXPECT_FALSE(ball->frozen()) << "the first ball is the one fired";
+        EXPECT_TRUE(second->frozen());
+        EXPECT_EQ(Count("freeze"), 1) << "one hold, one freeze";
+        EXPECT_EQ(Count("hold"), kind == Kind::Cannon ? 1 : 0);
+        RunFor(3);
+        EXPECT_EQ(Count("shoot"), 1) << "nothing else is fired";
+    }
+}
+
+// The held ball goes away (the boss's intro serves a new ball and destroys the old one): the hold ends
+// without a shot, the wall moves again, and the next ball caught is held for the whole time. Run under
+// the sanitizers, a shot at the freed ball is reported as a use after free.
+TEST_F(CatchingBossesTest, AHoldWhoseBallGoesAwayEndsWithoutAShot) {
+    struct Case {
+        Kind kind;
+        float nextBallAfter; // seconds after the first ball is gone
+    };
+    for (const Case c : {Case{Kind::Cannon, 3.0f}, Case{Kind::Cannon, 0.0f}, Case{Kind::Hungry, 3.0f},
+                         Case{Kind::Hungry, 0.0f}}) {
+        const bool cannon = c.kind == Kind::Cannon;
+        SCOPED_TRACE(std::string(cannon ? "cannon" : "hungry") + ", next ball after " +
+                     std::to_string(c.nextBallAfter));
+        world.reset();
+        StaticReset::ResetAll();
+        world = std::make_unique<World>();
+        events.clear();
+        Random::InitState(3);
+        Stage(c.kind);
+        if (!cannon) hungry->SpitDelay = 2;
+        Throw();
+        ASSERT_TRUE(RunUntil([&] { return Holding(c.kind); }, 2));
+        RunFor(0.3f);
+        world->Destroy(ball->gameObject());
+        Frames(1);
+        EXPECT_FALSE(Holding(c.kind));
+        EXPECT_EQ(events.back(), "unfreeze") << "the wall moves again";
+        if (cannon) {
+            EXPECT_FALSE(holder->activeSelf());
+            EXPECT_FALSE(arrow->ArrowSprite->enabled());
+        }
+        RunFor(c.nextBallAfter);
+        EXPECT_FALSE(Has("shoot")) << "nothing is fired for the ball that went away";
+
+        Ball* next = nullptr;
+        world->Build([&] { next = MakeBall(1); });
+        Frames(1);
+        next->SetVelocity({12, 0});
+        ASSERT_TRUE(RunUntil([&] { return Holding(c.kind); }, 2));
+        const float caughtAt = Time::time();
+        ASSERT_TRUE(RunUntil([&] { return Has("shoot"); }, 3));
+        const float held = Time::time() - caughtAt;
+        EXPECT_GE(held, (cannon ? 1.5f : 2.0f) - 0.05f);
+        EXPECT_LE(held, (cannon ? 2.5f : 2.0f) + 0.05f);
+        EXPECT_FALSE(next->frozen());
+        EXPECT_LT(next->body()->velocity().x, 0);
+    }
+}
+
+// The spit height is drawn over the whole of -4 to 3.5 and never outside it.
+TEST_F(CatchingBossesTest, TheSpitHeightCoversItsWholeRange) {
+    Random::InitState(11);
+    Stage(Kind::Hungry);
+    float lowest = 10, highest = -10;
+    for (int i = 0; i < 400; ++i) {
+        hungry->Swallow(ball->gameObject());
+        hungry->Spit();
+        const float y = ball->transform().position().y;
+        ASSERT_GE(y, -4.0f);
+        ASSERT_LE(y, 3.5f);
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+    }
+    EXPECT_LT(lowest, -3.8f);
+    EXPECT_GT(highest, 3.3f);
 }

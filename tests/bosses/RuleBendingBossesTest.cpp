@@ -9,8 +9,8 @@
 #include "rally/Ball.h"
 #include "rally/BallHitWall.h"
 #include "scoring/SuperlativeShower.h"
+#include "support/SmashTestScene.h"
 #include "support/TestWorld.h"
-#include "wall/SmashTestScene.h"
 #include "wall/WallExploder.h"
 
 #include <cmath>

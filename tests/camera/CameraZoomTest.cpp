@@ -60,7 +60,7 @@ TEST_F(CameraZoomTest, MovesOnlyWhenTheBallsDirectionAgreesWithItsSideOfTheMargi
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         world.reset();
-        world = std::make_unique<World>();
+        NewWorld();
         Make(6);
         Place(c.at, c.v);
         Frames(1, Step);

@@ -165,7 +165,7 @@ TEST_F(CameraZoomV2Test, NarrowScreenKeepsTheFieldWidth) {
         SCOPED_TRACE(c.w);
         Screen::SetSize(c.w, c.h);
         world.reset();
-        world = std::make_unique<World>();
+        NewWorld();
         auto rig = MakeRig<CameraZoomV2>(*world);
         Frames(1);
         EXPECT_NEAR(rig.zoom->MaxX, c.maxX, 1e-4f);

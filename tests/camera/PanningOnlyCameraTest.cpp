@@ -117,3 +117,47 @@ TEST_F(PanningOnlyCameraTest, AGestureThatStartsOnTheRingIsTheRings) {
     Move({0, 30});
     EXPECT_FLOAT_EQ(Position().y, -8);
 }
+
+// The glide is kept inside the rectangle on both axes: it ends exactly on the edge it runs into.
+TEST_F(PanningOnlyCameraTest, TheGlideStopsAtTheEdgeOnEitherAxis) {
+    struct Case {
+        const char* what;
+        Vector3 from;
+        Vector2 lastPixels;
+        Vector3 to;
+    };
+    for (const Case& c : {Case{"right", {1, -5, 0}, {-5, 0}, {2, -5, 0}},
+                          Case{"bottom", {0, -9, 0}, {0, 5}, {0, -10, 0}},
+                          Case{"top", {0, -1, 0}, {0, -5}, {0, 0, 0}}}) {
+        SCOPED_TRACE(c.what);
+        cam->transform().SetPosition(c.from);
+        Start();
+        Move(c.lastPixels); // a step of 0.5 towards the edge, short of it
+        ASSERT_NE(Position(), c.to);
+        End();
+        for (int step = 0; cam->_easePanToStop && step < 500; ++step) {
+            cam->FixedUpdate();
+            ASSERT_GE(Position().x, cam->MinX);
+            ASSERT_LE(Position().x, cam->MaxX);
+            ASSERT_GE(Position().y, cam->MinY);
+            ASSERT_LE(Position().y, cam->MaxY);
+        }
+        EXPECT_EQ(Position(), c.to);
+    }
+}
+
+// A tap starts from rest: it neither moves the camera nor glides on with the last drag's step.
+TEST_F(PanningOnlyCameraTest, ATapAfterADragDoesNotRepeatItsGlide) {
+    cam->MinX = cam->MinY = -1000; // no edge to stop a repeated glide
+    cam->MaxX = cam->MaxY = 1000;
+    Start();
+    Move({10, 10});
+    End();
+    Glide();
+    const Vector3 settled = Position();
+    Start();
+    End();
+    EXPECT_LE(Glide(), 1) << "a release without movement stops at once";
+    EXPECT_EQ(Position(), settled);
+    EXPECT_FALSE(PanningOnlyCamera::DidMove());
+}

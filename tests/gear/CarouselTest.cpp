@@ -16,6 +16,7 @@
 #include "gear/SnapSelector.h"
 #include "gear/StoreInputHandler.h"
 #include "gear/TouchRotator.h"
+#include "scenes/ObjectNames.h"
 #include "support/TestWorld.h"
 
 #include <vector>
@@ -25,7 +26,6 @@ class CarouselTest : public TestWorld {
   public:
     CarouselTest() {
         SettingsStore::DeleteAll();
-        Input::Clear();
         world->Build([this] {
             GameObject* cam = world->CreateObject("Main Camera");
             cam->tag = "MainCamera";
@@ -44,8 +44,8 @@ class CarouselTest : public TestWorld {
             selector->SelectDelay = 0.3f;
             input = world->CreateObject("Input")->AddComponent<StoreInputHandler>();
             Canvas* canvas = UiFactory::CreateCanvas(*world, "Canvas");
-            button = UiFactory::CreateButton("HomeButton", canvas->gameObject(), {-400, 830}, {220, 120},
-                                             nullptr, Color::white());
+            button = UiFactory::CreateButton(ObjectNames::HomeButton, canvas->gameObject(), {-400, 830},
+                                             {220, 120}, nullptr, Color::white());
             input->ScaleWithScreenSizeUiRectsToIgnore.push_back(button->rectTransform());
         });
         subs.Add(StoreInputHandler::OnTouchStart, [this](Vector2) { journal.push_back("start"); });
@@ -58,10 +58,7 @@ class CarouselTest : public TestWorld {
         subs.Add(TouchRotator::OnDidMove, [this] { ++didMoves; });
         Frames(1);
     }
-    ~CarouselTest() override {
-        subs.Clear();
-        Input::Clear();
-    }
+    ~CarouselTest() override { subs.Clear(); }
     float Angle() const { return CircleSnapper::NormalizedAngle(ring->transform.localEulerAngles().y); }
     // A finger dragged from `from` to `to` in `steps` frames, then lifted.
     void Drag(Vector2 from, Vector2 to, int steps) {
@@ -213,4 +210,17 @@ TEST_F(CarouselTest, InputIsMutedFromTheCameraGlideUntilTheRingHasSnapped) {
     EXPECT_TRUE(input->ReadInput);
     Drag({300, 900}, {700, 900}, 4);
     EXPECT_FALSE(journal.empty());
+}
+
+// A tap on the ring after a fling starts from rest: the ring does not turn on with the fling's last
+// step (a slot further, a mission opened), it snaps where it stands at once.
+TEST_F(CarouselTest, ATapAfterAFlingSnapsWhereTheRingStands) {
+    Drag({300, 900}, {700, 900}, 5);
+    Frames(120); // eases, snaps, selects
+    ASSERT_EQ(snapAngles.size(), 1u);
+    const float settled = Angle();
+    Drag({540, 900}, {540, 900}, 0);
+    Frames(20);
+    EXPECT_EQ(snapAngles.size(), 2u) << "snapped at once";
+    EXPECT_NEAR(Angle(), settled, 1e-3f);
 }

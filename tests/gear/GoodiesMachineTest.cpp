@@ -20,6 +20,7 @@
 #include "rally/Ball.h"
 #include "scenes/GoodiesMachineScene.h"
 #include "scenes/GoodiesScene.h"
+#include "scenes/ObjectNames.h"
 #include "scoring/GameOverParent.h"
 #include "scoring/ScoringTestWorld.h"
 #include "services/AdService.h"
@@ -27,6 +28,7 @@
 #include "services/HouseAds.h"
 #include "ui/GreyScaler.h"
 
+#include <map>
 #include <set>
 
 namespace {
@@ -42,7 +44,6 @@ void UnlockAllBats() {
 class GoodiesMachineTest : public ScoringTestWorld {
   public:
     GoodiesMachineTest() {
-        Input::Clear();
         auto ads = std::make_unique<HouseAds>(HouseAds::Fill::Always);
         house = ads.get();
         AdService::Use(std::move(ads));
@@ -54,10 +55,7 @@ class GoodiesMachineTest : public ScoringTestWorld {
         SceneManager::RegisterScene(GoodiesMachineSceneName, BuildGoodiesMachineScene);
         SceneManager::RegisterScene(GoodiesSceneName, BuildGoodiesScene);
     }
-    ~GoodiesMachineTest() override {
-        subs.Clear();
-        Input::Clear();
-    }
+    ~GoodiesMachineTest() override { subs.Clear(); }
 
     // The game-over panel of a game that just ended, with the scene's ad gateway and scene loader.
     void GameOver() {
@@ -148,10 +146,10 @@ TEST_F(GoodiesMachineTest, TheOfferLeadsThroughTheVideoAndTheMachineToTheGearScr
     EXPECT_EQ(journal, (std::vector<std::string>{"pop-up"}));
     EXPECT_EQ(SettingsStore::GetInt("datPoptja30iphone"), 1);
 
-    TapButton("GoodiesPopUpButton");
+    TapButton(ObjectNames::GoodiesPopUpButton);
     EXPECT_EQ(journal.back(), "click");
     RunFor(0.7f);
-    EXPECT_FALSE(world->Find("GoodiesPopUpButton")->GetComponent<Button>()->enabled());
+    EXPECT_FALSE(world->Find(ObjectNames::GoodiesPopUpButton)->GetComponent<Button>()->enabled());
     EXPECT_EQ(house->showing(), HouseAds::Showing::RewardedVideo);
     RunFor(HouseAds::RewardedSeconds + AdsShower::ResultWaitRealSeconds + 0.9f);
     EXPECT_EQ(world->activeSceneName(), "score_hud_test"); // a second of real time after the reward
@@ -170,14 +168,14 @@ TEST_F(GoodiesMachineTest, TheOfferLeadsThroughTheVideoAndTheMachineToTheGearScr
     subs.Add(GoodiesButton::OnButtonPressed, [&] { ++presses; });
     Frames(40);
     Vector2 bigButton =
-        world->Find("GoodiesInvisbleButton")->GetComponent<RectTransform>()->screenRect().center();
+        world->Find(ObjectNames::GoodiesInvisbleButton)->GetComponent<RectTransform>()->screenRect().center();
     Input::Tap(bigButton);
     Frames(2);
     EXPECT_EQ(presses, 1);
     Input::Tap(bigButton); // the invisible button is gone: a second press does nothing
     Frames(2);
     EXPECT_EQ(presses, 1);
-    EXPECT_EQ(world->Find("GoodiesInvisbleButton"), nullptr);
+    EXPECT_EQ(world->Find(ObjectNames::GoodiesInvisbleButton), nullptr);
 
     ASSERT_TRUE(Loaded(GoodiesSceneName, 8));
     Frames(2);
@@ -192,13 +190,13 @@ TEST_F(GoodiesMachineTest, AVideoWithoutRewardLeavesThePlayerOnTheGameOverScreen
     GameOver();
     ASSERT_NE(OfferedPopUp(), nullptr);
     RunFor(0.6f);
-    TapButton("GoodiesPopUpButton");
+    TapButton(ObjectNames::GoodiesPopUpButton);
     RunFor(2);
     ASSERT_EQ(house->showing(), HouseAds::Showing::RewardedVideo);
     Input::Tap(house->CloseButton().center());
     RunFor(AdsShower::ResultWaitRealSeconds + 3);
     EXPECT_EQ(world->activeSceneName(), "score_hud_test");
-    EXPECT_TRUE(world->Find("GoodiesPopUpButton")->GetComponent<Button>()->enabled());
+    EXPECT_TRUE(world->Find(ObjectNames::GoodiesPopUpButton)->GetComponent<Button>()->enabled());
     EXPECT_NE(OfferedPopUp(), nullptr);
 }
 
@@ -239,4 +237,38 @@ TEST_F(GoodiesMachineTest, ThePrizeIsAnythingLockedAndTheKindThatIsLeftWhenOnlyO
         EXPECT_EQ(kinds.count("ball") == 1, c.expectBalls);
         EXPECT_EQ(kinds.count("bat") == 1, c.expectBats);
     }
+}
+
+TEST_F(GoodiesMachineTest, ABatOrABallComesUpEvenlyAndEveryLockedItemCanBeDrawn) {
+    SettingsStore::DeleteAll();
+    Random::InitState(11);
+    GearLocker::Unlock(BallSprite(2)); // won already, so never drawn again
+    GearLocker::Unlock(BatSprite(3));
+    GearLocker::Unlock(BatSprite(5));
+    std::set<std::string> locked;
+    for (BallSprite b : GearLocker::LockedBalls())
+        locked.insert(ToString(b));
+    for (BatSprite b : GearLocker::LockedBats())
+        locked.insert(ToString(b));
+    ASSERT_EQ(locked.size(), 2u + 9u);
+
+    constexpr int Draws = 1000;
+    std::map<std::string, int> drawn;
+    int bats = 0;
+    for (int draw = 0; draw < Draws; ++draw) {
+        journal.clear();
+        PrizeChooser* chooser = nullptr;
+        world->Build([&] { chooser = world->CreateObject("PrizeChooser")->AddComponent<PrizeChooser>(); });
+        Frames(1);
+        ASSERT_EQ(journal.size(), 1u);
+        ++drawn[journal[0]];
+        if (ParseEnum<BatSprite>(journal[0])) ++bats;
+        world->Destroy(chooser->gameObject());
+    }
+    // Half and half whatever the number of each kind left (2 balls against 9 bats here).
+    EXPECT_NEAR(double(bats) / Draws, 0.5, 0.06);
+    std::set<std::string> seen;
+    for (const auto& [name, count] : drawn)
+        seen.insert(name);
+    EXPECT_EQ(seen, locked);
 }

@@ -20,10 +20,13 @@
 #include "gear/GearLocker.h"
 #include "gear/GearScreenBat.h"
 #include "gear/PlayerSelector.h"
+#include "gear/SnapSelector.h"
 #include "missions/MissionListener.h"
 #include "missions/PlayerAvatarUnlocker.h"
 #include "missions/PlayerText.h"
 #include "rally/Player.h"
+#include "engine/system/StaticReset.h"
+#include "scenes/ObjectNames.h"
 #include "support/TestWorld.h"
 #include "ui/GreyScaler.h"
 
@@ -34,12 +37,10 @@ class GoodiesSceneTest : public TestWorld {
   public:
     GoodiesSceneTest() {
         SettingsStore::DeleteAll();
-        Input::Clear();
         SceneManager::RegisterScene(GoodiesSceneName, BuildGoodiesScene);
         for (const char* other : {"splash", "game_pell"})
             SceneManager::RegisterScene(other, [](World& w) { w.CreateObject("Elsewhere"); });
     }
-    ~GoodiesSceneTest() override { Input::Clear(); }
 
     void Load() {
         ASSERT_TRUE(world->LoadSceneNow(GoodiesSceneName));
@@ -78,7 +79,7 @@ class GoodiesSceneTest : public TestWorld {
         TapScreen(o->GetComponent<Button>()->rectTransform()->screenRect().center());
     }
     bool Active(const char* name) const { return world->Find(name) != nullptr; }
-    Button* PlayButton() const { return world->Find("PlayButton")->GetComponent<Button>(); }
+    Button* PlayButton() const { return world->Find(ObjectNames::PlayButton)->GetComponent<Button>(); }
 };
 } // namespace
 
@@ -133,7 +134,7 @@ TEST_F(GoodiesSceneTest, ALockedAvatarInFrontOpensItsMissionAndKeepsTheSelection
     TurnRing(15 / 0.09f);
     EXPECT_NEAR(RingAngle(), 345, 1e-3f);
 
-    TapButton("OkButton");
+    TapButton(ObjectNames::OkButton);
     EXPECT_FALSE(Active("MissionPopUpWhackBoy"));
     TurnRing(15 / 0.09f); // back to PlayerOne, the selected one: nothing to select, play again
     EXPECT_NEAR(RingAngle(), 0, 1e-3f);
@@ -167,7 +168,7 @@ TEST_F(GoodiesSceneTest, BallsAndBatsSelectWhenWonAndInviteToTheMachineWhenLocke
     world->Find("BatDarkScepter")->GetComponent<GearScreenBat>()->Select();
     EXPECT_EQ(BatSelector::GetSelectedBatFromDb(), BatSprite::GameTime);
 
-    TapButton("OkButton");
+    TapButton(ObjectNames::OkButton);
     EXPECT_FALSE(Active("GearPopUp"));
     world->Find("BatDarkScepter")->GetComponent<GearScreenBat>()->Select();
     EXPECT_EQ(BatSelector::GetSelectedBatFromDb(), BatSprite::DarkScepter);
@@ -205,15 +206,91 @@ TEST_F(GoodiesSceneTest, ADragPansTheCameraWithinItsRectangleAndIsNoTap) {
 }
 
 TEST_F(GoodiesSceneTest, ThePlayButtonStartsASinglePlayerGameAndHomeGoesHome) {
-    for (const char* button : {"PlayButton", "HomeButton"}) {
+    for (const char* button : {ObjectNames::PlayButton, ObjectNames::HomeButton}) {
         SCOPED_TRACE(button);
         Player::IsSinglePlayer = false;
         Load();
         TapButton(button);
         RunFor(1.5f);
-        EXPECT_EQ(world->activeSceneName(), std::string(button) == "PlayButton" ? "game_pell" : "splash");
-        if (std::string(button) == "PlayButton") {
+        EXPECT_EQ(world->activeSceneName(),
+                  std::string(button) == ObjectNames::PlayButton ? "game_pell" : "splash");
+        if (std::string(button) == ObjectNames::PlayButton) {
             EXPECT_TRUE(Player::IsSinglePlayer);
+        }
+    }
+}
+
+// A camera drag while the ring waits to select puts the selection off, not away: once the finger lifts,
+// the avatar in front is selected (or its mission opens) and the play button shows what it calls for.
+TEST_F(GoodiesSceneTest, ACameraDragDuringTheSelectDelayStillSelectsTheAvatarInFront) {
+    struct Case {
+        const char* what;
+        float ringPixels;
+        int dragFrames; // the select delay is 18 frames
+        PlayerAvatar selected;
+        bool play;
+        const char* popUp;
+    };
+    for (const Case& c :
+         {Case{"unlocked, long drag", -2 * 15 / 0.09f, 40, PlayerAvatar::CalamityRodent, true, nullptr},
+          Case{"unlocked, short drag", -2 * 15 / 0.09f, 4, PlayerAvatar::CalamityRodent, true, nullptr},
+          Case{"locked", -15 / 0.09f, 40, PlayerAvatar::PlayerOne, false, "MissionPopUpWhackBoy"}}) {
+        SCOPED_TRACE(c.what);
+        world.reset();
+        StaticReset::ResetAll();
+        world = std::make_unique<World>();
+        SettingsStore::DeleteAll();
+        Input::Clear();
+        SceneManager::RegisterScene(GoodiesSceneName, BuildGoodiesScene);
+        MissionListener::UnlockPlayer(PlayerAvatar::CalamityRodent);
+        PlayerSelector::Select(PlayerAvatar::PlayerOne);
+        Load();
+        int pans = 0;
+        auto panned = PanningOnlyCamera::OnPanMove.Subscribe([&](GameObject*) { ++pans; });
+        int named = 0;
+        auto delayed = SnapSelector::OnDelayedSnap.Subscribe([&](PlayerAvatar) { ++named; });
+        int snaps = 0;
+        auto snapped = CircleSnapper::OnSnapEnd.Subscribe([&](CircleSnapper*, float) { ++snaps; });
+        // A slow turn of the ring, lifted without a fling, then the snap.
+        Vector2 p{540, RingScreenY};
+        Input::FingerDown(0, p);
+        Frames(1);
+        const int steps = int(std::abs(c.ringPixels) / 11.1f);
+        for (int i = 0; i < steps; ++i) {
+            p.x += c.ringPixels / float(steps);
+            Input::FingerMove(0, p);
+            Frames(1);
+        }
+        Input::FingerUp(0, p);
+        for (int i = 0; i < 120 && snaps == 0; ++i)
+            Frames(1);
+        ASSERT_EQ(snaps, 1);
+        // At once a drag of the camera, from the gear below the ring.
+        Vector2 q = ScreenOf("BallGarterSnake");
+        Input::FingerDown(0, q);
+        Frames(1);
+        for (int i = 1; i <= c.dragFrames; ++i) {
+            Input::FingerMove(0, q + Vector2{0, 4.0f * float(i)});
+            Frames(1);
+        }
+        Input::FingerUp(0, q + Vector2{0, 4.0f * float(c.dragFrames)});
+        Frames(60);
+        CircleSnapper::OnSnapEnd.Unsubscribe(snapped);
+        PanningOnlyCamera::OnPanMove.Unsubscribe(panned);
+        SnapSelector::OnDelayedSnap.Unsubscribe(delayed);
+        EXPECT_EQ(named, 1) << "the avatar in front is named once";
+        ASSERT_GT(pans, 0) << "the camera was dragged";
+        EXPECT_EQ(snaps, 1) << "the ring did not move again";
+        EXPECT_EQ(PlayerSelector::GetSelectedAvatarFromDb(), c.selected);
+        EXPECT_EQ(PlayButton()->enabled(), c.play);
+        if (c.popUp) {
+            EXPECT_TRUE(Active(c.popUp));
+        }
+        if (c.play) {
+            for (PlayerText* t : world->FindObjectsOfType<PlayerText>())
+                if (t->_playerAvatar == c.selected) {
+                    EXPECT_EQ(t->_title->text, "CALAMITY RODENT") << "its name is shown";
+                }
         }
     }
 }

@@ -12,9 +12,11 @@
 #include "leaderboard/CloudHighScore.h"
 #include "leaderboard/HighScoreErrorText.h"
 #include "scenes/LeaderboardScene.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/SplashScene.h"
 #include "scoring/Score.h"
 #include "services/LocalGamesService.h"
+#include "support/OtherAccount.h"
 #include "support/TempDataDir.h"
 #include "support/TestWorld.h"
 
@@ -75,7 +77,7 @@ class LeaderboardScreenTest : public TestWorld {
     bool Shown(const char* name) { return world->Find(name) != nullptr; }
     bool Highlighted() { return world->Find("UserScoreHighlight")->GetComponent<Image>()->enabled(); }
     bool AllScopesDisabled() {
-        for (const char* n : {"TodayButton", "WeekButton", "AllTimeButton"})
+        for (const char* n : {ObjectNames::TodayButton, ObjectNames::WeekButton, "AllTimeButton"})
             if (ButtonOf(n)->IsInteractable()) return false;
         return true;
     }
@@ -138,7 +140,7 @@ TEST_F(LeaderboardScreenTest, ADailyRecordIsReportedOnceAndTheReportRestartsItsW
     SettingsStore::SetInt(Score::DailyHighScoreKey, 120);
     SettingsStore::SetString(Score::DailyDateKey, StoredDateTime::Write(Start.AddHours(-1)));
     Open();
-    Choose("TodayButton");
+    Choose(ObjectNames::TodayButton);
     EXPECT_TRUE(log.Contains("Reporting HighScore: 120, TimeScope: Today"));
     EXPECT_EQ(log.Count("DidAlreadyReportScore: False"), 2); // all time, then today
     std::string date = SettingsStore::GetString(Score::DailyDateKey);
@@ -150,7 +152,7 @@ TEST_F(LeaderboardScreenTest, ADailyRecordIsReportedOnceAndTheReportRestartsItsW
     ASSERT_EQ(lastTop.size(), 1u);
     EXPECT_EQ(lastTop[0].value, 120);
 
-    Choose("TodayButton");
+    Choose(ObjectNames::TodayButton);
     EXPECT_TRUE(log.Contains("DidAlreadyReportScore: True"));
     EXPECT_EQ(Rows(), 2); // the all-time report and one daily report
     EXPECT_EQ(fetched, 3);
@@ -168,7 +170,7 @@ TEST_F(LeaderboardScreenTest, AnExpiredWeeklyRecordIsReportedAsZeroAndStoredFres
     std::string old = StoredDateTime::Write(Start.AddHours(-169));
     SettingsStore::SetString(Score::WeeklyDateKey, old);
     Open();
-    Choose("WeekButton");
+    Choose(ObjectNames::WeekButton);
     EXPECT_TRUE(log.Contains("Reporting HighScore: 0, TimeScope: Week"));
     EXPECT_EQ(SettingsStore::GetInt(Score::WeeklyHighScoreKey), 0);
     std::string date = SettingsStore::GetString(Score::WeeklyDateKey);
@@ -180,7 +182,7 @@ TEST_F(LeaderboardScreenTest, AnExpiredWeeklyRecordIsReportedAsZeroAndStoredFres
 TEST_F(LeaderboardScreenTest, AFailedReportRaisesTheErrorAtOnceAndAgainAtTheTimeout) {
     Open();
     ASSERT_EQ(fetched, 1);
-    Tap("TodayButton");
+    Tap(ObjectNames::TodayButton);
     // The sign-in of the load is answered; then the file goes bad before the report.
     for (int i = 0; i < 10 && !AllScopesDisabled(); ++i)
         Frames(1);
@@ -217,6 +219,32 @@ TEST_F(LeaderboardScreenTest, AnUnusableFileShowsTheErrorTextAndIsLeftAlone) {
     EXPECT_TRUE(fs::is_empty(file));
 }
 
+// A second account of this computer opens the leaderboard on a shared file that it may only read: the
+// error text and the terminal both name the file and say it is read-only.
+TEST_F(LeaderboardScreenTest, ASharedFileThisAccountMayOnlyReadIsNamedOnTheScreen) {
+    Seed("ann", 500);
+    enum Fault { NoError = 1, Listed = 2, TextSilent = 4, NotLogged = 8 };
+    int faults = RunAsReaderOf(file.string(), [&] {
+        Open();
+        int f = 0;
+        if (errors != 1 || !Shown("HighScoreError")) f |= NoError;
+        if (fetched != 0) f |= Listed;
+        const std::string shown = TextOf("HighScoreError");
+        if (shown.find("read-only") == std::string::npos ||
+            shown.find(LocalGamesService::FileName) == std::string::npos ||
+            shown.find(file.parent_path().string()) == std::string::npos)
+            f |= TextSilent;
+        if (!log.Contains(LogLevel::Warning, file.string() + " cannot be used: it is read-only")) f |= NotLogged;
+        return f;
+    });
+    ASSERT_NE(faults, -1) << "no other account to read the file as";
+    EXPECT_FALSE(faults & NoError);
+    EXPECT_FALSE(faults & Listed);
+    EXPECT_FALSE(faults & TextSilent) << "the error text names the file and says it is read-only";
+    EXPECT_FALSE(faults & NotLogged);
+    EXPECT_EQ(Rows(), 1) << "nothing was written";
+}
+
 TEST_F(LeaderboardScreenTest, AListMissingTheReportedRecordIsFetchedOnceMoreThenFails) {
     // Reported before, to a file that has since been replaced by an empty one.
     std::string date = StoredDateTime::Write(Start.AddHours(-2));
@@ -224,7 +252,7 @@ TEST_F(LeaderboardScreenTest, AListMissingTheReportedRecordIsFetchedOnceMoreThen
     SettingsStore::SetString(Score::DailyDateKey, date);
     SettingsStore::SetString(CloudHighScore::LastDailyReportKey, date);
     Open();
-    Tap("TodayButton");
+    Tap(ObjectNames::TodayButton);
     RunFor(6);
     EXPECT_TRUE(log.Contains("DidAlreadyReportScore: True"));
     // Today's list holds the all-time report of 0 made at sign-in, but not the 120.
@@ -258,7 +286,7 @@ TEST_F(LeaderboardScreenTest, TheOwnLineBelowTheTopTenAndAScopeChange) {
     EXPECT_TRUE(Highlighted());
     EXPECT_EQ(TextOf("LeaderBoardNames").substr(0, 11), "1. player0\n");
 
-    Tap("WeekButton");
+    Tap(ObjectNames::WeekButton);
     Frames(2);
     EXPECT_FALSE(Highlighted());
     EXPECT_TRUE(AllScopesDisabled());
@@ -281,7 +309,7 @@ TEST_F(LeaderboardScreenTest, TheTestListArrivesAtOnceWithoutTheService) {
     ASSERT_EQ(fetched, 1);
     EXPECT_EQ(lastTop.size(), 10u);
     EXPECT_TRUE(Highlighted());
-    Tap("WeekButton");
+    Tap(ObjectNames::WeekButton);
     Frames(2);
     EXPECT_EQ(fetched, 2);
     EXPECT_TRUE(Shown("Texts")); // not covered by the loading line
@@ -315,12 +343,12 @@ TEST_F(LeaderboardScreenTest, HomeOpensItAndBackLeadsHome) {
         Vector3 screen = Camera::main()->WorldToScreenPoint(o->transform.position());
         Input::Tap({screen.x, screen.y});
     };
-    tapWorldButton("LeaderboardButton");
+    tapWorldButton(ObjectNames::LeaderboardButton);
     RunFor(1.5f);
     ASSERT_EQ(world->activeSceneName(), LeaderboardSceneName);
     RunFor(3);
     EXPECT_EQ(fetched, 1);
-    tapWorldButton("HomeButton");
+    tapWorldButton(ObjectNames::HomeButton);
     RunFor(1.5f);
     EXPECT_EQ(world->activeSceneName(), SplashSceneName);
 }

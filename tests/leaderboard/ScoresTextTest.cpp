@@ -1,15 +1,19 @@
 #include "leaderboard/ScoresText.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "leaderboard/CloudHighScore.h"
 #include "scenes/LeaderboardScene.h"
+#include "scenes/ObjectNames.h"
 #include "support/TempDataDir.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 const std::string Hebrew = "\u05DE\u05E9\u05D4 \u05D0\u05D1\u05E8\u05D4\u05DE\u05D9";
@@ -40,6 +44,10 @@ TEST(ScoresTextNames, NameLinesOfTheTestList) {
         {"\U0001F600\u05E9\u05DC", 9, "9. \u05DC\u05E9\U0001F600\n"},
         {"abcdefghijklmn\U0001F600", 1, "1. abcdefghijklmn\n"},
         {"", 6, "6. \n"},
+        // Control characters from another player's name become blanks: no line break, no box.
+        {"a\nb\tc\rd", 3, "3. a b c d\n"},
+        {std::string("x\0y", 3) + "\x7f\u0085\u2028z", 4, "4. x y   z\n"},
+        {"\u05D0\n\u05D1", 5, "5. \u05D1 \u05D0\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ScoresText::GetTruncatedFormattedName(c.name, c.rank), c.line) << c.name;
@@ -138,8 +146,71 @@ TEST_F(ScoresTextList, TheServicesOwnScreenHidesTheListAndTheScopes) {
     CloudHighScore::OnHighScoreAndroid.Raise();
     Frames(1);
     EXPECT_FALSE(world->Find("Texts"));
-    EXPECT_FALSE(world->Find("WeekButton"));
+    EXPECT_FALSE(world->Find(ObjectNames::WeekButton));
     EXPECT_FALSE(world->Find("AndroidText"));
     RunFor(3.1f);
     EXPECT_TRUE(world->Find("AndroidText"));
+}
+
+namespace {
+// How wide `line` is drawn in `column`.
+float DrawnWidth(Text* column, const std::string& line) {
+    std::string kept = column->text;
+    column->text = line;
+    float w = column->preferredWidth();
+    column->text = kept;
+    return w;
+}
+std::vector<std::string> SplitLines(const std::string& s) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (size_t at; (at = s.find('\n', from)) != std::string::npos; from = at + 1)
+        out.push_back(s.substr(from, at - from));
+    return out;
+}
+} // namespace
+
+// Names are cut to what their column can show as drawn, as well as to 18 units: a line of wide letters
+// or wide characters never runs into the scores.
+TEST_F(ScoresTextList, WideNamesAreCutToTheirColumnAndLinesStayInLine) {
+    std::vector<LeaderboardScore> top = Top(5);
+    std::vector<std::string> names = {"WWWWWWWWWWWWWWWWWW",
+                                      "\u73A9\u5BB6\u73A9\u5BB6\u73A9\u5BB6\u73A9\u5BB6\u73A9\u5BB6\u73A9\u5BB6"
+                                      "\u73A9\u5BB6\u73A9",
+                                      "line\nbreak", "tab\there", "ann", "\uFF37\uFF37\uFF37\uFF37\uFF37\uFF37"
+                                      "\uFF37\uFF37\uFF37\uFF37\uFF37\uFF37\uFF37\uFF37"};
+    CloudHighScore::OnHighScoreFetched.Raise(User(17, 999), top, names);
+    Text* column = world->Find("LeaderBoardNames")->GetComponent<Text>();
+    Text* own = world->Find("PlayerName")->GetComponent<Text>();
+    const float width = column->rectTransform()->rect().width;
+    std::vector<std::string> lines = SplitLines(column->text);
+    ASSERT_EQ(lines.size(), 5u) << "one line per entry";
+    for (const std::string& line : lines)
+        EXPECT_LE(DrawnWidth(column, line), width) << line;
+    EXPECT_EQ(lines[2], "3. line break");
+    EXPECT_EQ(lines[3], "4. tab here");
+    EXPECT_EQ(lines[4], "5. ann") << "a name that fits is kept whole";
+    EXPECT_LT(lines[0].size(), std::string("1. WWWWWWWWWWWWWWW").size()) << "cut below 18 units";
+    EXPECT_EQ(lines[0].substr(0, 6), "1. WWW");
+    EXPECT_EQ(lines[1].substr(0, 3 + 6), "2. \u73A9\u5BB6");
+    EXPECT_LE(DrawnWidth(own, own->text), own->rectTransform()->rect().width) << own->text;
+    EXPECT_EQ(own->text.substr(0, 4 + 3), "17. \uFF37");
+}
+
+// With more than ten entries the player's own name follows all of them, not the tenth.
+TEST_F(ScoresTextList, TheOwnNameFollowsEveryEntryOfALongList) {
+    std::vector<LeaderboardScore> top = CloudHighScore::TestScores();
+    std::vector<std::string> names;
+    for (int rank = 11; rank <= 12; ++rank) {
+        LeaderboardScore extra = top.back();
+        extra.rank = rank;
+        extra.userID = "rank" + std::to_string(rank);
+        top.push_back(extra);
+    }
+    for (auto& s : top)
+        names.push_back(s.userID);
+    names.push_back("me");
+    CloudHighScore::OnHighScoreFetched.Raise(User(17, 999), top, names);
+    EXPECT_EQ(Lines(TextOf("LeaderBoardNames")), 10);
+    EXPECT_EQ(TextOf("PlayerName"), "17. me\n");
 }

@@ -11,6 +11,7 @@
 #include "main/Bot.h"
 #include "main/RunExecutable.h"
 #include "main/RunLoop.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/Scenes.h"
 #include "support/TempDataDir.h"
 #include "support/TestWorld.h"
@@ -29,16 +30,12 @@ class BossBotTest : public TestWorld {
     BossBotTest() {
         SettingsStore::DeleteAll();
         SettingsStore::SetInt("GameCountKey", 5);
-        Input::Clear();
         RegisterScenes();
         BossScreenState::OnStateChange.Subscribe([this](BossScreenState::State s, Boss b, bool) {
             states.push_back(ToString(s) + " " + ToString(b));
         });
     }
-    ~BossBotTest() override {
-        Input::Clear();
-        Application::ClearQuit();
-    }
+    ~BossBotTest() override { Application::ClearQuit(); }
 };
 } // namespace
 
@@ -55,7 +52,7 @@ TEST_F(BossBotTest, AfterAVictoryTheBotClaimsTheRewardAndGoesHome) {
     EXPECT_EQ(states, (std::vector<std::string>{"Ready ZigZag", "Complete ZigZag", "Reward Blackout",
                                                 "Locked Blackout"}));
     EXPECT_EQ(world->activeSceneName(), "splash");
-    EXPECT_EQ(bot.stats().lastButton, "HomeButton");
+    EXPECT_EQ(bot.stats().lastButton, ObjectNames::HomeButton);
 }
 
 TEST_F(BossBotTest, FromHomeTheBotGoesToTheOpenBossAndStartsTheFight) {

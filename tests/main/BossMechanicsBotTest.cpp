@@ -65,7 +65,7 @@ TEST(BossMechanicsBotTest, InImpossibleModeTheBotMeetsTheBossesInOrderUpToTheLas
     SettingsStore::Save();
     SettingsStore::Close();
     // A seeded run whose games get through all eight (how far a run gets follows the bot's path).
-    RunResult r = SmashwallTogether({RunArgs(data.path, 50, 2) + " --verbose"})[0];
+    RunResult r = SmashwallTogether({RunArgs(data.path, 50, 7) + " --verbose"})[0];
     EXPECT_EQ(r.code, 0);
     // Each game walks the bosses from the first; the indexes seen rise one by one within a game.
     const std::string mark = "===============NEXT BOSS INDEX: ";

@@ -21,14 +21,10 @@ class BotGoodiesTest : public TestWorld {
   public:
     BotGoodiesTest() {
         SettingsStore::DeleteAll();
-        Input::Clear();
         RegisterScenes();
         Random::InitState(7);
     }
-    ~BotGoodiesTest() override {
-        Input::Clear();
-        Application::ClearQuit();
-    }
+    ~BotGoodiesTest() override { Application::ClearQuit(); }
     // Frames with the bot until the scene is `scene`, at most `seconds`.
     bool PlayUntil(Bot& bot, const char* scene, float seconds) {
         for (float t = 0; t < seconds && world->activeSceneName() != scene;

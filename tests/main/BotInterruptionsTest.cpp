@@ -19,14 +19,10 @@ class BotInterruptionsTest : public TestWorld {
   public:
     BotInterruptionsTest() {
         SettingsStore::DeleteAll();
-        Input::Clear();
         RegisterScenes();
         Random::InitState(7);
     }
-    ~BotInterruptionsTest() override {
-        Input::Clear();
-        Application::ClearQuit();
-    }
+    ~BotInterruptionsTest() override { Application::ClearQuit(); }
 };
 } // namespace
 
@@ -49,7 +45,7 @@ TEST_F(BotInterruptionsTest, TenGamesWithPausesRevivesAndAds) {
     testing::internal::GetCapturedStdout();
 
     EXPECT_EQ(summary.gamesPlayed, 10);
-    const BotInterruptions::Stats& s = bot.interruptions();
+    const Bot::InterruptionStats s = bot.interruptions();
     EXPECT_GE(s.pauses, 1);
     EXPECT_EQ(s.resumes, s.pauses);
     EXPECT_GE(s.revivesTaken, 1);

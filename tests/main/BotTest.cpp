@@ -16,6 +16,7 @@
 #include "rally/Ball.h"
 #include "rally/InputHandler.h"
 #include "rally/Player.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/Scenes.h"
 #include "scoring/BottomSmashChecker.h"
 #include "scoring/Score.h"
@@ -38,14 +39,10 @@ class BotTest : public TestWorld {
   public:
     BotTest() {
         SettingsStore::DeleteAll();
-        Input::Clear();
         RegisterScenes();
         Random::InitState(7);
     }
-    ~BotTest() override {
-        Input::Clear();
-        Application::ClearQuit();
-    }
+    ~BotTest() override { Application::ClearQuit(); }
 
     // Headless frames with the bot feeding input before each, as the run loop does.
     void PlayFor(Bot& bot, float seconds) {
@@ -111,7 +108,7 @@ TEST_F(BotTest, PlaysAgainFromTheGameOverPanel) {
     }
     EXPECT_EQ(gameOvers, 1);
     EXPECT_EQ(SettingsStore::GetInt("GameCountKey"), 2) << "a second game started";
-    EXPECT_EQ(bot.stats().lastButton, "PlayAgainButton");
+    EXPECT_EQ(bot.stats().lastButton, ObjectNames::PlayAgainButton);
     EXPECT_EQ(world->activeSceneName(), "game_pell");
 }
 
@@ -154,7 +151,7 @@ TEST_F(BotTest, NowAndThenOpensTheSettingsPanelAtHomeAndClosesItLeavingTheAnswer
     Options options;
     options.headless = true;
     options.bot = true;
-    options.games = 3 * Bot::SettingsEveryNthGame;
+    options.games = 4 * HomeScreen::SettingsEveryNthGame; // games that unlock an avatar go home without the panel
     options.frames = 60 * 60 * 60; // a safety net: an hour of simulated time
     RunLoop loop;
     Bot bot(5);
@@ -162,7 +159,7 @@ TEST_F(BotTest, NowAndThenOpensTheSettingsPanelAtHomeAndClosesItLeavingTheAnswer
     bool closedAgain = false;
     loop.beforeFrame = [&](World& w, RunSummary&) { bot.BeforeFrame(w); };
     loop.afterFrame = [&](World& w, RunSummary&) {
-        bool open = w.Find("SettingsPanel") != nullptr;
+        bool open = w.Find(ObjectNames::SettingsPanel) != nullptr;
         if (open) ++framesOpen;
         if (!open && framesOpen > 0 && w.activeSceneName() == "splash") closedAgain = true;
     };
@@ -209,7 +206,7 @@ TEST_F(BotTest, PlaysBothPlayersOfAMatchToTheWinnerScreenAndARematch) {
     EXPECT_TRUE(log.Contains("PlayerJump()"));
     EXPECT_TRUE(log.Contains("PlayerTwoJump()"));
     EXPECT_EQ(std::count(loads.begin(), loads.end(), "winner2"), 2);
-    EXPECT_EQ(bot.stats().lastButton, "RematchButton");
+    EXPECT_EQ(bot.stats().lastButton, ObjectNames::RematchButton);
     EXPECT_EQ(world->activeSceneName(), "winner2") << "the run stops on the second winner screen";
 }
 

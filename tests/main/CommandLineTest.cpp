@@ -61,8 +61,9 @@ TEST(CommandLineTest, EveryFlagIsTakenAndChecked) {
     EXPECT_TRUE(o.mute);
     EXPECT_FALSE(o.dumpSettings);
 
-    Parsed d = Parse({"--dump-settings", "--utc-offset=+02:00"});
+    Parsed d = Parse({"--dump-settings", "--utc-offset=+02:00", "--frame-times", "frames.csv"});
     ASSERT_FALSE(d.result.exit) << d.err;
+    EXPECT_EQ(d.options.frameTimes, "frames.csv");
     EXPECT_TRUE(d.options.dumpSettings);
     EXPECT_EQ(*d.options.utcOffsetMinutes, 120);
     EXPECT_EQ(d.options.width, 1080);
@@ -108,6 +109,12 @@ TEST(CommandLineTest, BadArgumentsExitTwoWithAMessage) {
         {"--screenshot", "/no/such/dir/x.png"},
         {"--log", "/no/such/dir/l.txt"},
         {"--log", "/tmp"},
+        // the scores server is a plain http(s) address
+        {"--scores-server", "127.0.0.1:8080"},
+        {"--scores-server", "file:///etc/passwd"},
+        {"--scores-server", "http://user:secret@host"},
+        {"--frame-times", "/no/such/dir/f.csv"},
+        {"--frame-times", ""},
     };
     for (const auto& args : cases) {
         std::string line;

@@ -50,7 +50,10 @@ TEST_F(ExecutableTest, HeadlessFramesRunAndEndWithTheSummary) {
     RunSummary expected;
     expected.frames = 120;
     expected.simulatedSeconds = 2.0;
-    EXPECT_EQ(r.out, expected.Format() + "\n");
+    RunResult shown{0, expected.Format(), ""};
+    EXPECT_EQ(r.Played(), shown.Played());
+    EXPECT_NE(r.out.find(" frame_ms_max="), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.back(), '\n');
     EXPECT_TRUE(fs::exists(dir / "settings.sqlite3"));
 }
 
@@ -133,6 +136,25 @@ TEST_F(ExecutableTest, StandardErrorShowsMessagesOnlyWhenVerboseAndTheLogFileKee
     ASSERT_EQ(logged.code, 0);
     EXPECT_EQ(logged.err.find("Game Number"), std::string::npos) << logged.err;
     EXPECT_NE(ReadFile(logFile).find("Game Number: 2\n"), std::string::npos);
+}
+
+// The terminal is for what a person should act on: a normal run of many games, from a fresh data
+// directory, says nothing but its summary. The normal flow's lines are still there for --verbose and --log.
+TEST_F(ExecutableTest, AQuietRunOfTwentyGamesPrintsOnlyItsSummary) {
+    const std::string run = "--headless --bot --games 20 --seed 3 --data-dir " + Dir();
+    RunResult quiet = SmashwallSeeingErrors(run);
+    ASSERT_EQ(quiet.code, 0);
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(quiet.out.rfind("summary: games=20 ", 0), 0u) << quiet.out;
+    EXPECT_EQ(std::count(quiet.out.begin(), quiet.out.end(), '\n'), 1) << quiet.out;
+
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    RunResult verbose = SmashwallSeeingErrors(run + " --verbose");
+    ASSERT_EQ(verbose.code, 0);
+    for (const char* line :
+         {"DELETING BOSSES FROM PREV VERSION!", "No need to show interstitial ad", "Showing Interstitial Ad"})
+        EXPECT_NE(verbose.err.find(line), std::string::npos) << line;
 }
 
 // Two runs on one directory would each write back what they read at start, and the last one would win.

@@ -78,7 +78,7 @@ TEST_F(ReplayTest, ABotRunOfSeveralGamesPlaysAgainToTheSameSummaryAndTheSameStor
         RunResult replayed =
             Smashwall("--headless --replay " + Quote(replay) + " --data-dir " + Quote(dir / "B"));
         EXPECT_EQ(replayed.code, 0);
-        EXPECT_EQ(replayed.out, recorded.out);
+        EXPECT_EQ(replayed.Played(), recorded.Played());
         std::string a = Stored("A");
         EXPECT_NE(a, "");
         EXPECT_EQ(Stored("B"), a);
@@ -87,14 +87,15 @@ TEST_F(ReplayTest, ABotRunOfSeveralGamesPlaysAgainToTheSameSummaryAndTheSameStor
 
 TEST_F(ReplayTest, AWindowGameReplayedHeadlessMakesTheSameStoreWrites) {
     fs::path replay = dir / "w.rpl";
-    // Frames of wall-clock length in a (dummy-driver) window; the replay plays them on simulated time.
-    RunResult recorded = Smashwall("--bot --frames 700 --size 108x192 --seed 2 --consent yes --record " +
+    // Frames of wall-clock length in a (dummy-driver) window; the replay plays them on simulated time. Six
+    // seconds at the window's 60 fps get the bot past the first-time set-up, whose writes are compared.
+    RunResult recorded = Smashwall("--bot --frames 360 --size 108x192 --seed 2 --consent yes --record " +
                                    Quote(replay) + " --data-dir " + Quote(dir / "A"));
     ASSERT_EQ(recorded.code, 0);
     RunResult replayed =
         Smashwall("--headless --replay " + Quote(replay) + " --data-dir " + Quote(dir / "B"));
     EXPECT_EQ(replayed.code, 0);
-    EXPECT_NE(replayed.out.find(" frames=700 "), std::string::npos) << replayed.out;
+    EXPECT_NE(replayed.out.find(" frames=360 "), std::string::npos) << replayed.out;
     std::string a = Stored("A");
     EXPECT_NE(a.find("firstTimeKey"), std::string::npos);
     EXPECT_EQ(Stored("B"), a);

@@ -10,6 +10,8 @@ struct RunResult {
     int code = -1;
     std::string out;
     std::string err; // only from the runs that capture it
+    // What the run played: its output without the summary's frame times, which differ from run to run.
+    std::string Played() const { return out.substr(0, out.find(" frame_ms_p50=")); }
 };
 
 // Runs the executable with arguments (already shell-quoted where needed) on SDL's dummy drivers;

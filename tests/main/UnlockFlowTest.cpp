@@ -15,10 +15,15 @@
 #include "missions/PlayerUnlockedEvent.h"
 #include "rally/Ball.h"
 #include "rally/Player.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/Scenes.h"
 #include "scenes/art/AvatarArt.h"
+#include "scoring/Score.h"
+#include "support/FakeServices.h"
+#include "support/TempDataDir.h"
 #include "support/TestWorld.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,11 +33,9 @@ class UnlockFlowTest : public TestWorld {
   public:
     UnlockFlowTest() {
         SettingsStore::DeleteAll();
-        Input::Clear();
         RegisterScenes();
         Random::InitState(7);
     }
-    ~UnlockFlowTest() override { Input::Clear(); }
 
     // Bot-driven frames until `done`, at most `seconds` of simulated time.
     bool PlayUntil(Bot& bot, const std::function<bool()>& done, float seconds) {
@@ -78,7 +81,7 @@ TEST_F(UnlockFlowTest, TwentyHitsShowWhackBoyMidRallyTheHomeScreenAnnouncesAndTh
     // The bot reads the pop-up, closes it and starts the next game.
     ASSERT_TRUE(PlayUntil(
         bot, [&] { return Scene() == "game_pell"; }, 30));
-    EXPECT_EQ(bot.stats().lastButton, "PlayButton");
+    EXPECT_EQ(bot.stats().lastButton, ObjectNames::PlayButton);
     EXPECT_EQ(bot.stats().buttonTaps, taps + 2) << "OK, then play";
     EXPECT_EQ(announced.size(), 1u);
     world->Frame(RunLoop::HeadlessFrameSeconds);
@@ -86,4 +89,48 @@ TEST_F(UnlockFlowTest, TwentyHitsShowWhackBoyMidRallyTheHomeScreenAnnouncesAndTh
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->transform().Find("body/head")->gameObject()->GetComponent<SpriteRenderer>()->sprite,
               AvatarArt::LookOf(selected).head);
+}
+
+TEST_F(UnlockFlowTest, AfterAFewGamesALookAtTheOnlineScoresUnlocksCalamityRodentOnceAndHomeAnnouncesIt) {
+    TempDataDir data; // the local leaderboard's file lies next to the settings
+    ServiceJournal services;
+    AnalyticsService::Install(std::make_unique<FakeAnalytics>(services));
+    int gameOvers = 0;
+    std::vector<PlayerAvatar> announced;
+    Score::OnGameOver.Subscribe([&](int, bool) { ++gameOvers; });
+    assets::scripts::PlayerUnlockedEvent::OnNewPlayerUnlocked.Subscribe(
+        [&](PlayerAvatar a) { announced.push_back(a); });
+    auto reported = [&] {
+        return std::count(services.lines.begin(), services.lines.end(),
+                          "event missionCompleted name=CalamityRodent");
+    };
+
+    ASSERT_TRUE(world->LoadSceneNow("game_pell"));
+    Bot bot(5);
+    ASSERT_TRUE(PlayUntil(
+        bot, [&] { return gameOvers >= 3 || Scene() == "leaderboard"; }, 60 * 20));
+    if (Scene() != "leaderboard") {
+        // Playing alone does not win it: the online scores are only fetched on the leaderboard screen.
+        EXPECT_TRUE(MissionListener::IsLocked(PlayerAvatar::CalamityRodent));
+        ASSERT_TRUE(world->LoadSceneNow("leaderboard"));
+    }
+    ASSERT_TRUE(PlayUntil(
+        bot, [&] { return !MissionListener::IsLocked(PlayerAvatar::CalamityRodent); }, 10));
+    EXPECT_TRUE(log.Contains("Unlocked CalamityRodent"));
+    EXPECT_EQ(reported(), 1);
+
+    // The bot looks at the other scopes, whose lists complete nothing more, and goes home.
+    announced.clear();
+    ASSERT_TRUE(PlayUntil(
+        bot, [&] { return Scene() == "splash" && !announced.empty(); }, 60));
+    EXPECT_EQ(announced, std::vector<PlayerAvatar>{PlayerAvatar::CalamityRodent});
+    EXPECT_EQ(PlayerSelector::GetSelectedAvatarFromDb(), PlayerAvatar::CalamityRodent);
+    EXPECT_EQ(reported(), 1);
+
+    // A later visit finds the avatar unlocked and its mission switched off.
+    ASSERT_TRUE(world->LoadSceneNow("leaderboard"));
+    ASSERT_TRUE(PlayUntil(
+        bot, [&] { return Scene() != "leaderboard"; }, 60));
+    EXPECT_EQ(reported(), 1);
+    EXPECT_EQ(log.Count("Unlocked CalamityRodent"), 1);
 }

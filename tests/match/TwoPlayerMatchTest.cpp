@@ -106,13 +106,18 @@ TEST_F(TwoPlayerMatchTest, TheMatchPointShowsFromTheStartOfAWinningPointUntilThe
     }
 }
 
-TEST_F(TwoPlayerMatchTest, TheScoreShowsFromTheFirstHitOn) {
-    SetPoints(1, 2);
+TEST_F(TwoPlayerMatchTest, TheScoreShowsFromTheFirstHitOnAndBetweenPoints) {
+    SetPoints(0, 0);
     StartPoint();
     Player::OnServe.Raise();
     Frames(2);
     EXPECT_FALSE(scoreText->enabled());
     Ball::OnHitBat.Raise(1, nullptr);
+    EXPECT_TRUE(scoreText->enabled());
+
+    SetPoints(1, 2); // a later point: the score is up from its start
+    StartPoint();
+    Frames(2);
     EXPECT_TRUE(scoreText->enabled());
 }
 

@@ -31,14 +31,10 @@ class TwoPlayerRulesTest : public TestWorld {
     static constexpr Vector2 UpperTap{540, 1500};
 
     TwoPlayerRulesTest() {
-        Input::Clear();
         RegisterScenes();
         subs.Add(Ball::OnMiss, [this] { missedAt = Time::time(); });
     }
-    ~TwoPlayerRulesTest() override {
-        subs.Clear();
-        Input::Clear();
-    }
+    ~TwoPlayerRulesTest() override { subs.Clear(); }
 
     // A fresh scene on the stored match points, after its first frame.
     void Open(const char* scene, bool singlePlayer, int one = 0, int two = 0) {
@@ -57,17 +53,6 @@ class TwoPlayerRulesTest : public TestWorld {
     Ball* ball() const { return world->FindObjectOfType<Ball>(); }
     Rigidbody2D* ballBody() const { return ball()->GetComponent<Rigidbody2D>(); }
     SceneLoader* loader() const { return world->FindObjectOfType<SceneLoader>(); }
-    void Tap(Vector2 screen) {
-        Input::Tap(screen);
-        Frames(2);
-    }
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
 
     TempDataDir data;
     EventSubscriptions subs;

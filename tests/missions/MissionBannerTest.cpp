@@ -2,6 +2,7 @@
 // completion, one at a time, in real time, and the game-over gate waiting for the last one.
 #include "scoring/ScoringTestWorld.h"
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -98,6 +99,18 @@ TEST_F(MissionBannerTest, TheAvatarSlidesInAndOutWithTheCard) {
         Vector2 at = copy->GetComponent<RectTransform>()->screenRect().center();
         EXPECT_TRUE(card->ContainsScreenPoint(at)) << "at " << t << " s";
     }
+}
+
+TEST_F(MissionBannerTest, ABannerStaysForItsClipAndATenthOfASecondMore) {
+    Load();
+    for (int n = 1; n <= 20; ++n)
+        Ball::OnHitBat.Raise(n, nullptr); // WhackBoy and CaptainFriendship: two banners, one after the other
+    ASSERT_TRUE(banner()->isShowing());
+    float clip = banner()->AnimationUsedForShowing->length();
+    RunFor(clip + 0.05f);
+    EXPECT_EQ(banner()->queued(), 1u) << "the first banner is still up past its clip";
+    RunFor(0.1f);
+    EXPECT_EQ(banner()->queued(), 0u) << "the second banner is up";
 }
 
 TEST_F(MissionBannerTest, ABannerKeepsRealTimeThroughPauseAndSlowMotion) {

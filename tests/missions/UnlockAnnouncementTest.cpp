@@ -8,6 +8,7 @@
 #include "gear/PlayerSelector.h"
 #include "missions/MissionListener.h"
 #include "missions/PlayerUnlockedEvent.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/SplashScene.h"
 #include "support/TempDataDir.h"
 #include "support/TestWorld.h"
@@ -68,7 +69,11 @@ TEST_F(UnlockAnnouncementTest, TheFirstHomeScreenAfterAnUnlockAnnouncesItOnceThe
         EXPECT_EQ(SettingsStore::GetInt(MissionListener::NewPlayerUnlockedKey), 0);
 
         // Its OK closes it.
-        PopUp()->transform.Find("NewMasterPopUpButton")->gameObject()->GetComponent<Button>()->Press();
+        PopUp()
+            ->transform.Find(std::string("Card/") + ObjectNames::NewMasterPopUpButton)
+            ->gameObject()
+            ->GetComponent<Button>()
+            ->Press();
         EXPECT_FALSE(PopUp()->activeSelf());
 
         LoadHome();

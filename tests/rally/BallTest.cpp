@@ -49,7 +49,7 @@ TEST_F(BallTest, ReboundRuleAndItsBounds) {
         world.reset();
         StaticReset::ResetAll();
         SettingsStore::DeleteAll();
-        world = std::make_unique<World>();
+        NewWorld();
         if (c.totalScore >= 0) SettingsStore::SetInt(TotalScoreCounter::Key, c.totalScore);
         BallRig rig = MakeBall(*world, c.totalScore >= 0);
         rig.ball->BumpVelocityX = c.bump;
@@ -297,7 +297,7 @@ TEST_F(BallMissTest, ReviverTakesTheSinglePlayerMissButNotATwoPlayerOne) {
         SCOPED_TRACE(single);
         world.reset();
         StaticReset::ResetAll();
-        world = std::make_unique<World>();
+        NewWorld();
         Player::IsSinglePlayer = single;
         int asked = 0, misses = 0;
         BallRig rig = MakeBall(*world);

@@ -32,11 +32,7 @@ constexpr float Step = 0.02f;
 
 class FieldPiecesTest : public TestWorld {
   public:
-    FieldPiecesTest() {
-        SettingsStore::DeleteAll();
-        Input::Clear();
-    }
-    ~FieldPiecesTest() override { Input::Clear(); }
+    FieldPiecesTest() { SettingsStore::DeleteAll(); }
 
     const AudioClip* Clip() {
         SoundRecipe r;
@@ -137,7 +133,7 @@ TEST_F(FieldPiecesTest, TopSpeedByLevelForcedLevelAndBossLevel) {
         StaticReset::ResetAll();
         SettingsStore::DeleteAll();
         log.Clear();
-        world = std::make_unique<World>();
+        NewWorld();
         SettingsStore::SetInt(TotalScoreCounter::Key, c.totalScore);
         BallRig rig = MakeBall(*world, true);
         rig.topSpeed->BossLevelTopSpeed = 17;
@@ -270,7 +266,7 @@ TEST_F(FieldPiecesTest, MissSoundAlwaysBooOnlyWithoutRecordOrExtraLife) {
         SCOPED_TRACE(c.what);
         world.reset();
         StaticReset::ResetAll();
-        world = std::make_unique<World>();
+        NewWorld();
         BallRig rig = MakeBall(*world);
         PlaySoundOnBallHit* miss = nullptr;
         BooHandler* boo = nullptr;

@@ -1,5 +1,5 @@
-#include "GamePellFixture.h"
 #include "RallyRig.h"
+#include "support/GamePellFixture.h"
 
 #include "app/SceneLoader.h"
 #include "engine/physics/BoxCollider2D.h"

@@ -87,6 +87,37 @@ TEST_F(PowerUpDisplayTest, TheCountdownCountsDownAndFollowsTheClockAfterASleep) 
     EXPECT_EQ(text->text, "ENDS IN 18:59:57");
 }
 
+TEST_F(PowerUpDisplayTest, TheCountdownNeverReadsMoreThanADayLessASecond) {
+    struct Case {
+        const char* what;
+        double grantedHoursFromNow;
+        std::vector<std::string> shown; // at the first tick, then a second and two seconds later
+    };
+    for (const Case& c :
+         {Case{"granted this moment", 0, {"23:59:59", "23:59:59", "23:59:58"}},
+          Case{"granted a second ago", -1.0 / 3600, {"23:59:59", "23:59:58", "23:59:57"}},
+          Case{"dated two hours ahead: the clock was set back", 2, {"23:59:59", "23:59:59", "23:59:58"}},
+          Case{"dated a month ahead", 24 * 30, {"23:59:59", "23:59:59", "23:59:58"}}}) {
+        SCOPED_TRACE(c.what);
+        DeviceClock::Set(Granted, 0);
+        SettingsStore::SetInt(PowerUps::Key(Type::ScoreX2), 1);
+        SettingsStore::SetString(PowerUps::DateKey(Type::ScoreX2),
+                                 StoredDateTime::Write(Granted.AddHours(c.grantedHoursFromNow)));
+        SettingsStore::Save();
+        ASSERT_TRUE(world->LoadSceneNow("displays"));
+        std::vector<std::string> shown;
+        Frames(1);
+        shown.push_back(text->text);
+        RunFor(1.01f);
+        shown.push_back(text->text);
+        RunFor(1.0f);
+        shown.push_back(text->text);
+        for (std::string& s : shown)
+            s = s.substr(std::string("ENDS IN ").size());
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
 TEST_F(PowerUpDisplayTest, AListWithoutTheActivePowerUpFailsWithItsMessage) {
     textList = {{Type::ExtraLife, "EXTRA LIFE"}};
     GrantScoreX2();

@@ -1,4 +1,5 @@
 #include "revive/PowerUps.h"
+#include "bosses/NextBossSelector.h"
 #include "engine/core/SceneManager.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/DeviceClock.h"
@@ -187,4 +188,50 @@ TEST_F(PowerUpsTest, AGrantDuringASceneWaitsForTheNextStart) {
     EXPECT_FALSE(manager->IsPowerUpActive(Type::ExtraLife));
     StartSceneAt(GrantMoment.AddMinutes(5));
     EXPECT_TRUE(manager->IsPowerUpActive(Type::ExtraLife));
+}
+
+TEST_F(PowerUpsTest, AGrantDatedAfterNowRunsADayFromNowAndSoDoesTheLockOnTheBosses) {
+    // The grant was made, then the clock was set back by two days.
+    SettingsStore::SetInt(PowerUps::Key(Type::SuperBall), 1);
+    SettingsStore::SetString(PowerUps::DateKey(Type::SuperBall),
+                             StoredDateTime::Write(GrantMoment.AddDays(2)));
+    SettingsStore::Save();
+    std::vector<bool> locks;
+    SceneManager::RegisterScene("boss_screen", [&](World& w) {
+        w.CreateObject("PowerUps")->AddComponent<PowerUps>();
+        w.CreateObject("NextBoss")->AddComponent<NextBossSelector>();
+    });
+    NextBossSelector::OnBossSelected.Subscribe([&](Boss, bool, bool isLocked) { locks.push_back(isLocked); });
+    auto startAt = [&](DateTime now) {
+        DeviceClock::SetNow(now);
+        heard.clear();
+        locks.clear();
+        ASSERT_TRUE(world->LoadSceneNow("boss_screen"));
+        Frames(1);
+        ASSERT_EQ(heard.size(), 1u);
+    };
+
+    startAt(GrantMoment);
+    EXPECT_EQ(heard[0].type, Type::SuperBall);
+    DateTime start = heard[0].start; // the moment of that first scene start
+    EXPECT_GE(start, GrantMoment);
+    EXPECT_LT(start, GrantMoment.AddSeconds(1));
+    EXPECT_EQ(locks, std::vector<bool>{true});
+    Reopen();
+    EXPECT_EQ(SettingsStore::GetString(PowerUps::DateKey(Type::SuperBall)), StoredDateTime::Write(start));
+
+    struct Case {
+        DateTime at;
+        bool active;
+    };
+    for (Case c : {Case{start.AddHours(12), true}, Case{start.AddHours(24).AddSeconds(-1), true},
+                   Case{start.AddHours(24).AddSeconds(1), false}}) {
+        SCOPED_TRACE(c.at.ToIsoString());
+        startAt(c.at);
+        EXPECT_EQ(heard[0].type, c.active ? Type::SuperBall : Type::None);
+        if (c.active) {
+            EXPECT_EQ(heard[0].start, start);
+        }
+        EXPECT_EQ(locks, std::vector<bool>{c.active});
+    }
 }

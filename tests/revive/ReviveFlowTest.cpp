@@ -10,47 +10,35 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "rally/BooHandler.h"
-#include "rally/GamePellFixture.h"
 #include "rally/InputHandler.h"
 #include "revive/ExtraLifePowerUp.h"
 #include "revive/PowerUps.h"
 #include "revive/RevivePopUpButton.h"
 #include "revive/Reviver.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/ReviveBuilder.h"
 #include "scoring/GameCounter.h"
 #include "scoring/Score.h"
 #include "services/AdsShower.h"
 #include "services/HouseAds.h"
+#include "support/GamePellFixture.h"
+#include "support/ScriptedAds.h"
 #include "wall/WallFreeze.h"
 
 #include <string>
 
 namespace {
-// An ad service whose reports the test sends, for reports that come late or not at all.
-class ScriptedAds : public AdService {
-  public:
-    int videoRequests = 0;
-    void SetConsent(bool) override {}
-    void Init(const AdAppKey&, const std::vector<Unit>&) override {}
-    void ValidateIntegration() override {}
-    bool IsRewardedVideoAvailable() override { return true; }
-    void ShowRewardedVideo() override { ++videoRequests; }
-    void LoadInterstitial() override {}
-    bool IsInterstitialReady() override { return false; }
-    void ShowInterstitial() override {}
-    void LoadBanner(BannerSize, BannerPosition) override {}
-    void DisplayBanner() override {}
-    void HideBanner() override {}
-    void OnApplicationPause(bool) override {}
-    void Pump(float) override {}
-};
-
 class ReviveFlowTest : public GamePellTest {
   public:
     ReviveFlowTest() {
         auto ads = std::make_unique<HouseAds>(HouseAds::Fill::Always);
         house = ads.get();
         AdService::Use(std::move(ads));
+        Listen();
+    }
+    // Notes the decisions in the journal (again after a reset of the static state).
+    void Listen() {
+        subs.Clear();
         subs.Add(Reviver::OnExtraLife, [this] { journal.push_back("extra life"); });
         subs.Add(Reviver::OnBeforeShowRevivePopup, [this] { journal.push_back("offer"); });
         subs.Add(Reviver::OnRevive, [this] { journal.push_back("revive"); });
@@ -104,6 +92,8 @@ TEST_F(ReviveFlowTest, TheOfferRule) {
         {"game 3, score over the record", 3, 10, 50, false, false, false},
         {"game 4, just under half the record", 4, 100, 49, false, false, false},
         {"game 4, half the record", 4, 100, 50, false, false, true},
+        {"game 4, an odd record: 50 is under half of 101", 4, 101, 50, false, false, false},
+        {"game 4, an odd record: 51 is over half of 101", 4, 101, 51, false, false, true},
         {"game 5, no record yet", 5, 0, 0, false, false, true},
         {"game 6 ends with an interstitial", 6, 0, 80, false, false, false},
         {"game 7", 7, 0, 1, false, false, true},
@@ -115,7 +105,7 @@ TEST_F(ReviveFlowTest, TheOfferRule) {
         world.reset();
         StaticReset::ResetAll();
         AdService::Use(std::make_unique<HouseAds>(c.noFill ? HouseAds::Fill::Never : HouseAds::Fill::Always));
-        world = std::make_unique<World>();
+        NewWorld();
         SettingsStore::DeleteAll();
         SceneManager::RegisterScene("game_pell", BuildGamePell);
         Prepare(c.game, c.record);
@@ -159,16 +149,16 @@ TEST_F(ReviveFlowTest, TheExtraLifeFirstThenAVideoThenTheEnd) {
     // Second miss: the offer; the video watched to its end revives.
     ASSERT_TRUE(UntilDecision());
     ASSERT_EQ(journal.back(), "offer");
-    EXPECT_FALSE(world->Find("PauseButton")->GetComponent<PauseButton>()->shown());
+    EXPECT_FALSE(world->Find(ObjectNames::PauseButton)->GetComponent<PauseButton>()->shown());
     Frames(40); // a person reads the pop-up
-    TapButton("ReviveButton");
+    TapButton(ObjectNames::ReviveButton);
     EXPECT_FALSE(popUp()->activeSelf());
     EXPECT_EQ(house->showing(), HouseAds::Showing::RewardedVideo);
     EXPECT_EQ(Time::timeScale, 0);
     RunFor(HouseAds::RewardedSeconds + AdsShower::ResultWaitRealSeconds);
     ASSERT_TRUE(RunUntil([&] { return journal.back() == "revive"; }, 1));
     EXPECT_TRUE(log.Contains("Rewarded ad was successfully shown!"));
-    EXPECT_TRUE(world->Find("PauseButton")->GetComponent<PauseButton>()->shown());
+    EXPECT_TRUE(world->Find(ObjectNames::PauseButton)->GetComponent<PauseButton>()->shown());
     ASSERT_NO_FATAL_FAILURE(ExpectRelaunch());
 
     // Third miss: the game is over at once.
@@ -201,7 +191,7 @@ TEST_F(ReviveFlowTest, AVideoClosedEarlyGivesUpAfterTheWaits) {
     Tap();
     ASSERT_TRUE(UntilDecision());
     ASSERT_EQ(journal.back(), "offer");
-    TapButton("ReviveButton");
+    TapButton(ObjectNames::ReviveButton);
     RunFor(3);
     Tap(house->CloseButton().center());
     RunFor(AdsShower::ResultWaitRealSeconds + Reviver::NoRewardDelay - 0.1f);
@@ -220,7 +210,7 @@ TEST_F(ReviveFlowTest, ARewardForTheReviveThatArrivesAfterTheOfferRanOutIsRefuse
     Tap();
     ASSERT_TRUE(UntilDecision());
     ASSERT_EQ(journal.back(), "offer");
-    TapButton("ReviveButton");
+    TapButton(ObjectNames::ReviveButton);
     // Meanwhile the player gave up (as when the offer's timer ran out first).
     reviver()->GiveUp();
     ads->OnRewardedVideoRewarded.Raise("revive");
@@ -241,7 +231,7 @@ TEST_F(ReviveFlowTest, ADoublePressAsksForOneVideo) {
             AdService::Use(std::move(scripted));
         else
             AdService::Use(std::make_unique<HouseAds>(HouseAds::Fill::Never));
-        world = std::make_unique<World>();
+        NewWorld();
         SettingsStore::DeleteAll();
         SceneManager::RegisterScene("game_pell", BuildGamePell);
         Load();
@@ -250,7 +240,7 @@ TEST_F(ReviveFlowTest, ADoublePressAsksForOneVideo) {
         EventSubscriptions s;
         s.Add(Reviver::OnGiveUp, [&] { ++giveUps; });
         reviver()->CheckRevive();
-        auto* button = world->Find("ReviveButton")->GetComponent<RevivePopUpButton>();
+        auto* button = world->Find(ObjectNames::ReviveButton)->GetComponent<RevivePopUpButton>();
         button->Click();
         button->Click();
         RunFor(Reviver::NoRewardDelay + 0.5f);
@@ -259,5 +249,49 @@ TEST_F(ReviveFlowTest, ADoublePressAsksForOneVideo) {
         }
         EXPECT_EQ(giveUps, fill ? 0 : 1); // no video: one failure, one end of the game
         s.Clear();
+    }
+}
+
+TEST_F(ReviveFlowTest, TheWaitsAfterTheVideoRunOnGameTimeThroughAPauseAndSlowMotion) {
+    struct Case {
+        bool rewarded;
+        const char* outcome;
+        float gameSeconds;
+    };
+    for (Case c :
+         {Case{true, "revive", Reviver::RewardDelay}, Case{false, "give up", Reviver::NoRewardDelay}}) {
+        SCOPED_TRACE(c.outcome);
+        world.reset();
+        StaticReset::ResetAll();
+        auto scripted = std::make_unique<ScriptedAds>();
+        ScriptedAds* ads = scripted.get();
+        AdService::Use(std::move(scripted));
+        world.reset(); // one live world at a time
+        world = std::make_unique<World>();
+        SettingsStore::DeleteAll();
+        SceneManager::RegisterScene("game_pell", BuildGamePell);
+        Listen();
+        journal.clear();
+        Prepare(4, 0);
+        Load();
+        reviver()->CheckRevive();
+        ASSERT_EQ(journal, std::vector<std::string>{"offer"});
+        Frames(40); // the pop-up has come in
+        TapButton("ReviveButton");
+        Frames(2);
+        ASSERT_EQ(ads->videoRequests, 1);
+        if (c.rewarded) ads->OnRewardedVideoRewarded.Raise("revive");
+        ads->OnRewardedVideoClosed.Raise();
+        // The video's result comes after its real-time wait; from then on the game's own clock counts.
+        ASSERT_TRUE(RunUntil([&] { return !AdsShower::Instance->IsShowingAd(); }, 3));
+        Time::timeScale = 0; // paused
+        RunFor(3);
+        EXPECT_EQ(journal.back(), "offer");
+        Time::timeScale = 0.25f; // slow motion: the wait takes four times as long
+        RunFor(c.gameSeconds * 4 - 0.1f);
+        EXPECT_EQ(journal.back(), "offer");
+        RunFor(0.2f);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), c.outcome), 1);
+        Time::timeScale = 1;
     }
 }

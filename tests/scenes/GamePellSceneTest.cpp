@@ -22,10 +22,8 @@ class GamePellSceneTest : public TestWorld {
   public:
     GamePellSceneTest() {
         SettingsStore::DeleteAll();
-        Input::Clear();
         SceneManager::RegisterScene("game_pell", BuildGamePell);
     }
-    ~GamePellSceneTest() override { Input::Clear(); }
 
     static bool OnScreen(Vector3 world) {
         Vector3 s = Camera::main()->WorldToScreenPoint(world);

@@ -14,12 +14,14 @@
 #include "game/TimeScope.h"
 #include "match/MatchPoints.h"
 #include "match/TwoPlayerMiss.h"
+#include "match/TwoPlayerScoreText.h"
 #include "match/TwoPlayerWinner.h"
 #include "match/WinScreenHandler.h"
 #include "rally/Ball.h"
 #include "rally/Player.h"
 #include "scenes/FieldBuilder.h"
 #include "scenes/GamePellScene.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/Scenes.h"
 #include "scoring/BottomSmashChecker.h"
 #include "scoring/BottomSmashCombo.h"
@@ -50,7 +52,6 @@ class TwoPlayersSceneTest : public TestWorld {
     static constexpr Vector2 UpperTap{540, 1500};
 
     TwoPlayersSceneTest() {
-        Input::Clear();
         RegisterScenes();
         subs.Add(Player::OnPlayerServing,
                  [this](bool isPlayerOne, GameObject*) { servers.push_back(isPlayerOne); });
@@ -60,10 +61,7 @@ class TwoPlayersSceneTest : public TestWorld {
             playerOneMissed = one()->isTurn();
         });
     }
-    ~TwoPlayersSceneTest() override {
-        subs.Clear();
-        Input::Clear();
-    }
+    ~TwoPlayersSceneTest() override { subs.Clear(); }
 
     void SetPoints(int one, int two) {
         SettingsStore::SetInt(Score::PlayerOneScoreKey, one);
@@ -96,17 +94,20 @@ class TwoPlayersSceneTest : public TestWorld {
         return world->FindObjectOfType<TwoPlayerMiss>()->LoadingText->gameObject();
     }
 
-    void Tap(Vector2 screen) {
-        Input::Tap(screen);
-        Frames(2);
-    }
-    // Frames until `done` holds, at most `seconds`; whether it held.
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
+    // At a point starting at `one`-`two`, what the other player does (`other`) does not serve; what the
+    // server does (`server`) throws the ball up from player one's ground or down from player two's ceiling.
+    void OnlyTheServerServes(int one, int two, const std::function<void()>& other,
+                             const std::function<void()>& server) {
+        StartPoint(one, two);
+        Frames(20);
+        other();
+        Frames(10);
+        EXPECT_FALSE(Served());
+        server();
+        Frames(3);
+        ASSERT_TRUE(Served());
+        float throwDirection = (one + two) % 2 == 0 ? 1 : -1; // an even sum: player one serves
+        EXPECT_GT(ballBody()->velocity().y * throwDirection, 0.5f);
     }
 
     // The wall of this point rushes to its near limit and is explodable at once.
@@ -203,20 +204,60 @@ TEST_F(TwoPlayersSceneTest, TapsOnTheUpperHalfGoToPlayerTwoAndOnTheLowerHalfToPl
     struct Case {
         int one, two;
         Vector2 serverTap, otherTap;
-        float throwDirection; // the served ball's y velocity: up for player one, down for player two
     };
-    for (Case c : {Case{0, 0, LowerTap, UpperTap, +1}, Case{1, 0, UpperTap, LowerTap, -1}}) {
+    for (Case c : {Case{0, 0, LowerTap, UpperTap}, Case{1, 0, UpperTap, LowerTap}}) {
         SCOPED_TRACE(testing::Message() << c.one << "-" << c.two);
-        StartPoint(c.one, c.two);
-        Frames(20);
-        Tap(c.otherTap); // the other half's player may not act
-        Frames(10);
-        EXPECT_FALSE(Served());
-        Tap(c.serverTap);
-        Frames(3);
-        ASSERT_TRUE(Served());
-        EXPECT_GT(ballBody()->velocity().y * c.throwDirection, 0.5f);
+        OnlyTheServerServes(
+            c.one, c.two, [&] { Tap(c.otherTap); }, [&] { Tap(c.serverTap); });
     }
+}
+
+TEST_F(TwoPlayersSceneTest, EachPlayerHasAKeyOfTheirOwn) {
+    struct Case {
+        int one, two;
+        KeyCode serverKey, otherKey;
+    };
+    auto press = [&](KeyCode key) {
+        Input::KeyDown(key);
+        Frames(2);
+        Input::KeyUp(key);
+        Frames(2);
+    };
+    for (Case c : {Case{0, 0, KeyCode::Space, KeyCode::RightShift},
+                   Case{2, 2, KeyCode::LeftShift, KeyCode::RightShift},
+                   Case{1, 0, KeyCode::RightShift, KeyCode::Space},
+                   Case{1, 2, KeyCode::RightShift, KeyCode::LeftShift}}) {
+        SCOPED_TRACE(testing::Message() << c.one << "-" << c.two);
+        OnlyTheServerServes(
+            c.one, c.two, [&] { press(c.otherKey); }, [&] { press(c.serverKey); });
+    }
+    // Outside a match every tapping key plays for the one player.
+    world->LoadSceneNow("splash");
+    Frames(1);
+    EXPECT_EQ(Input::PlayerTwoKeyTapPosition(), Input::SpaceTapPosition());
+}
+
+TEST_F(TwoPlayersSceneTest, EachHalfShowsItsControlsAtTheMatchStartAndTheScoreStaysUpBetweenPoints) {
+    auto shown = [&](const char* name) { return world->Find(name) != nullptr; };
+    auto scoreShown = [&] {
+        return world->FindObjectOfType<TwoPlayerScoreText>()->GetComponent<Text>()->enabled();
+    };
+    StartPoint(0, 0);
+    Frames(5);
+    EXPECT_TRUE(shown("ControlsHint"));
+    EXPECT_TRUE(shown("ControlsHintPlayerTwo"));
+    EXPECT_FALSE(scoreShown()); // nothing to show at 0-0
+    Tap(LowerTap);
+    Frames(3);
+    ASSERT_TRUE(Served());
+    EXPECT_FALSE(shown("ControlsHint"));
+    EXPECT_FALSE(shown("ControlsHintPlayerTwo"));
+
+    StartPoint(1, 0); // a later point: the score, and no hints
+    Frames(5);
+    EXPECT_FALSE(shown("ControlsHint"));
+    EXPECT_FALSE(shown("ControlsHintPlayerTwo"));
+    EXPECT_TRUE(scoreShown());
 }
 
 TEST_F(TwoPlayersSceneTest, PlayerTwoJumpsDownAndReturnsItsOwnServe) {
@@ -437,8 +478,8 @@ TEST_F(TwoPlayersSceneTest, TheHomeScreensTwoPlayersButtonOpensAFreshMatch) {
 class GamePellGameOverTest : public TwoPlayersSceneTest {};
 
 TEST_F(GamePellGameOverTest, TheGameOverButtonsWorkByTap) {
-    for (auto [buttonName, scene] :
-         {std::pair{"HomeButton", "splash"}, std::pair{"PlayAgainButton", "game_pell"}}) {
+    for (auto [buttonName, scene] : {std::pair{ObjectNames::HomeButton, "splash"},
+                                     std::pair{ObjectNames::PlayAgainButton, "game_pell"}}) {
         SCOPED_TRACE(buttonName);
         Player::IsSinglePlayer = true;
         ASSERT_TRUE(world->LoadSceneNow("game_pell"));
@@ -478,7 +519,8 @@ TEST_F(GamePellGameOverTest, AGameEndedInSlowMotionPlaysAgainAtFullSpeed) {
     ASSERT_TRUE(RunUntil([&] { return controls->activeInHierarchy(); }, 20));
     EXPECT_NE(Time::timeScale, 1) << "the slow motion outlived the game";
     Frames(2);
-    auto corners = world->Find("PlayAgainButton")->GetComponent<RectTransform>()->GetScreenCorners();
+    auto corners =
+        world->Find(ObjectNames::PlayAgainButton)->GetComponent<RectTransform>()->GetScreenCorners();
     loads.clear();
     Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
     ASSERT_TRUE(RunUntil([&] { return !loads.empty(); }, 10));

@@ -1,5 +1,5 @@
 #include "scoring/BottomSmashChecker.h"
-#include "wall/SmashTestScene.h"
+#include "support/SmashTestScene.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #include "scoring/BottomSmashCombo.h"
-#include "wall/SmashTestScene.h"
+#include "support/SmashTestScene.h"
 
 namespace {
 

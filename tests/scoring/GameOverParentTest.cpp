@@ -10,6 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "gear/GearLocker.h"
 #include "rally/Ball.h"
+#include "scenes/ObjectNames.h"
 #include "scoring/DisableOnGameOver.h"
 #include "scoring/GameOver.h"
 #include "scoring/GameOverBestScore.h"
@@ -65,7 +66,7 @@ TEST_F(GameOverParentTest, ThePanelShowsAtOnceAndTheControlsAfterTheDelay) {
     GameObject* pauseButton = nullptr;
     LoadHud(
         [&](World& w) {
-            pauseButton = w.CreateObject("PauseButton");
+            pauseButton = w.CreateObject(ObjectNames::PauseButton);
             WithdrawOnGameOver(pauseButton);
         },
         ScoreHudRefs{.showUiDelay = 0.5f});
@@ -155,7 +156,7 @@ TEST_F(GameOverParentTest, ALockedBossButtonSaysWhenItOpens) {
     HideUntilNumGames* hider = nullptr;
     LoadHud([&](World& w) {
         GameObject* canvas = UiFactory::CreateCanvas(w, "BossCanvas")->gameObject();
-        hidden = UiFactory::CreateRect("BossButton", canvas, {0, 0}, {10, 10})->gameObject();
+        hidden = UiFactory::CreateRect(ObjectNames::BossButton, canvas, {0, 0}, {10, 10})->gameObject();
         hider = hidden->AddComponent<HideUntilNumGames>();
         opens = UiFactory::CreateText("OpensIn", canvas, {0, 0}, {400, 60}, "", 30);
         opensText = opens->gameObject()->AddComponent<HideUntilNumGamesText>();
@@ -164,5 +165,5 @@ TEST_F(GameOverParentTest, ALockedBossButtonSaysWhenItOpens) {
     hider->LockedUntilNumGamesHandler(3);
     EXPECT_EQ(opens->text, "Opens in: 3 Games");
     Frames(1);
-    EXPECT_EQ(world->Find("BossButton"), nullptr);
+    EXPECT_EQ(world->Find(ObjectNames::BossButton), nullptr);
 }

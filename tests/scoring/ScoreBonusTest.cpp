@@ -3,7 +3,7 @@
 #include "engine/ui/Text.h"
 #include "scoring/DisableSuperlativeText.h"
 #include "scoring/SuperlativeShower.h"
-#include "wall/SmashTestScene.h"
+#include "support/SmashTestScene.h"
 
 #include <string>
 
@@ -20,7 +20,7 @@ class Bonuses : public SmashTestScene {
     void Rebuild(std::optional<PowerUps::Type> powerUp) {
         world.reset();
         StaticReset::ResetAll();
-        world = std::make_unique<World>();
+        NewWorld();
         awards.clear();
         bonusAwards.clear();
         Build(powerUp);

@@ -1,8 +1,10 @@
 #include "scoring/ScoringTestWorld.h"
 
+#include "bosses/DefeatedBosses.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/EnumNames.h"
 #include "game/TimeScope.h"
 #include "rally/Ball.h"
 #include "scoring/DisableSuperlativeText.h"
@@ -322,11 +324,49 @@ TEST_F(ScoreTest, TheDataVersionResetRunsOnceForAnOldVersion) {
     for (const char* stored : {"", "daily_challanges_old"}) {
         SCOPED_TRACE(stored);
         SettingsStore::SetString(Score::VersionKey, stored);
+        for (Boss boss : EnumValues<Boss>())
+            DefeatedBosses::SaveBossDefeated(boss);
+        DefeatedBosses::SaveImpossibleModeDefeated();
         log.Clear();
         Score::ResetBossesFromPreviousVersion();
+        Reopen(); // what it cleared is flushed
+        for (Boss boss : EnumValues<Boss>())
+            EXPECT_FALSE(DefeatedBosses::IsDefeated(boss)) << ToString(boss);
+        EXPECT_FALSE(DefeatedBosses::IsImpossibleModeDefeated());
+
+        // Once the version is current, progress made afterwards stays.
+        DefeatedBosses::SaveBossDefeated(Boss::Cannon);
+        DefeatedBosses::SaveImpossibleModeDefeated();
+        Score::ResetBossesFromPreviousVersion();
+        EXPECT_TRUE(DefeatedBosses::IsDefeated(Boss::Cannon));
+        EXPECT_TRUE(DefeatedBosses::IsImpossibleModeDefeated());
+        EXPECT_EQ(log.Count("DELETING BOSSES FROM PREV VERSION!"), 1);
+        Reopen();
+        EXPECT_EQ(SettingsStore::GetString(Score::VersionKey), "daily_challanges_0");
+    }
+}
+
+TEST_F(ScoreTest, TheDataVersionResetWarnsOnlyWhenThereWasProgressToDelete) {
+    // Only bosses that were there to delete make it a warning; a fresh store just gets its marker.
+    struct Case {
+        const char* stored;
+        bool bossBeaten, impossibleBeaten;
+        LogLevel level;
+    };
+    for (Case c : {Case{"", false, false, LogLevel::Message},
+                   Case{"daily_challanges_old", false, false, LogLevel::Message},
+                   Case{"daily_challanges_old", true, false, LogLevel::Warning},
+                   Case{"", false, true, LogLevel::Warning}}) {
+        SCOPED_TRACE(testing::Message() << "'" << c.stored << "' " << c.bossBeaten << c.impossibleBeaten);
+        SettingsStore::SetString(Score::VersionKey, c.stored);
+        if (c.bossBeaten) DefeatedBosses::SaveBossDefeated(Boss::Cannon);
+        if (c.impossibleBeaten) DefeatedBosses::SaveImpossibleModeDefeated();
+        log.Clear();
         Score::ResetBossesFromPreviousVersion();
         EXPECT_EQ(log.Count("DELETING BOSSES FROM PREV VERSION!"), 1);
-        EXPECT_TRUE(log.Contains(LogLevel::Warning, "DELETING BOSSES FROM PREV VERSION!"));
+        EXPECT_TRUE(log.Contains(c.level, "DELETING BOSSES FROM PREV VERSION!"));
+        EXPECT_FALSE(DefeatedBosses::IsDefeated(Boss::Cannon));
+        EXPECT_FALSE(DefeatedBosses::IsImpossibleModeDefeated());
         Reopen();
         EXPECT_EQ(SettingsStore::GetString(Score::VersionKey), "daily_challanges_0");
     }

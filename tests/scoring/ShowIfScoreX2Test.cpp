@@ -1,6 +1,6 @@
 #include "scoring/ShowIfScoreX2.h"
 #include "engine/ui/Image.h"
-#include "wall/SmashTestScene.h"
+#include "support/SmashTestScene.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ TEST_F(ScoreX2Badge, ShowsWhenTheScenesPowerUpDoublesThePoints) {
     for (const Case& c : cases) {
         world.reset();
         StaticReset::ResetAll();
-        world = std::make_unique<World>();
+        NewWorld();
         Options o;
         o.wall = DefaultWall();
         o.powerUp = c.powerUp;

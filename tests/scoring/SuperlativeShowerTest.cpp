@@ -3,7 +3,7 @@
 #include "scoring/DisableSuperlativeText.h"
 #include "scoring/Score.h"
 #include "scoring/TextHider.h"
-#include "wall/SmashTestScene.h"
+#include "support/SmashTestScene.h"
 
 #include <set>
 #include <string>

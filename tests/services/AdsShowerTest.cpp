@@ -21,6 +21,7 @@
 #include "services/BannerHider.h"
 #include "services/HouseAds.h"
 #include "services/InterstitialAd.h"
+#include "support/ScriptedAds.h"
 #include "support/TestWorld.h"
 
 #include <cstdlib>
@@ -30,12 +31,10 @@ class AdsShowerTest : public TestWorld {
   public:
     AdsShowerTest() {
         SettingsStore::DeleteAll();
-        Input::Clear();
         auto ads = std::make_unique<HouseAds>(HouseAds::Fill::Always);
         house = ads.get();
         AdService::Use(std::move(ads));
     }
-    ~AdsShowerTest() override { Input::Clear(); }
 
     AdsShower* MakeShower(const char* name = "AdsShower") {
         AdsShower* s = nullptr;
@@ -98,6 +97,62 @@ TEST_F(AdsShowerTest, AVideoWatchedToItsEndRewardsOnRealTime) {
     EXPECT_EQ(fails, 0);
     EXPECT_TRUE(log.Contains("Video completed - give a reward to the player"));
     EXPECT_EQ(Time::timeScale, 1);
+}
+
+TEST_F(AdsShowerTest, OneVideoDeliversOneResultWhateverTheServiceReports) {
+    struct Case {
+        const char* what;
+        bool rewarded;
+        std::vector<const char*> reports; // after the video was asked for, all in one frame
+        int rewards, fails;
+    };
+    for (const Case& c : {
+             Case{"rewarded, closed, then failed", true, {"closed", "failed"}, 1, 0},
+             Case{"rewarded, failed, then closed", true, {"failed", "closed"}, 1, 0},
+             Case{"closed twice without reward", false, {"closed", "closed"}, 0, 1},
+             Case{"failed, then closed", false, {"failed", "closed"}, 0, 1},
+         }) {
+        SCOPED_TRACE(c.what);
+        world.reset(); // one live world at a time
+        world = std::make_unique<World>();
+        StaticReset::ResetAll();
+        auto scripted = std::make_unique<ScriptedAds>();
+        ScriptedAds* service = scripted.get();
+        AdService::Use(std::move(scripted));
+        AdsShower* ads = MakeShower();
+        int rewards = 0, fails = 0, showed = 0;
+        EventSubscriptions subs;
+        subs.Add(AdsShower::OnShowedRewardedVideo, [&] { ++showed; });
+        ads->ShowRewardedVideoAd([&] { ++rewards; }, [&] { ++fails; });
+        EXPECT_EQ(service->videoRequests, 1);
+        if (c.rewarded) service->OnRewardedVideoRewarded.Raise("revive");
+        for (const char* report : c.reports) {
+            if (std::string(report) == "closed")
+                service->OnRewardedVideoClosed.Raise();
+            else
+                service->OnRewardedVideoShowFailed.Raise("no fill");
+        }
+        RunFor(AdsShower::ResultWaitRealSeconds * 3);
+        EXPECT_EQ(rewards, c.rewards);
+        EXPECT_EQ(showed, c.rewards);
+        EXPECT_EQ(fails, c.fails);
+        EXPECT_EQ(Time::timeScale, 1);
+        EXPECT_FALSE(ads->IsShowingAd());
+
+        // A late report of the video that is over starts nothing, not even when the next ad shows.
+        service->interstitialReady = true;
+        ads->ShowInterstitialAd();
+        EXPECT_EQ(Time::timeScale, 0);
+        service->OnRewardedVideoClosed.Raise();
+        RunFor(AdsShower::ResultWaitRealSeconds * 2);
+        EXPECT_EQ(rewards + fails, 1);
+        EXPECT_EQ(Time::timeScale, 0) << "the interstitial still shows";
+        service->OnInterstitialClosed.Raise();
+        service->OnInterstitialShowFailed.Raise("gone");
+        RunFor(AdsShower::ResultWaitRealSeconds + 0.1f);
+        EXPECT_EQ(Time::timeScale, 1);
+        subs.Clear();
+    }
 }
 
 TEST_F(AdsShowerTest, WithoutFillTheFailurePathRunsAtOnceAndNothingShows) {
@@ -171,7 +226,7 @@ TEST_F(AdsShowerTest, EveryThirdGameEndsWithAnInterstitialUnlessAVideoWasWatched
         int game;
         bool watchedVideo;
         bool shown;
-        const char* warning;
+        const char* line; // the normal flow: a message, kept off the terminal
     } cases[] = {{3, false, true, "Showing Interstitial Ad"},
                  {4, false, false, "No need to show interstitial ad"},
                  {6, false, true, "Showing Interstitial Ad"},
@@ -183,7 +238,7 @@ TEST_F(AdsShowerTest, EveryThirdGameEndsWithAnInterstitialUnlessAVideoWasWatched
         auto fresh = std::make_unique<HouseAds>(HouseAds::Fill::Always);
         house = fresh.get();
         AdService::Use(std::move(fresh));
-        world = std::make_unique<World>();
+        NewWorld();
         log.Clear();
         SettingsStore::SetInt(GameCounter::GameCounterKey, c.game - 1);
         int willShow = 0;
@@ -201,7 +256,8 @@ TEST_F(AdsShowerTest, EveryThirdGameEndsWithAnInterstitialUnlessAVideoWasWatched
             RunFor(HouseAds::RewardedSeconds + AdsShower::ResultWaitRealSeconds + 0.1f);
         }
         Player::OnBeforeLevelEnd.Raise();
-        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
+        EXPECT_TRUE(log.Contains(LogLevel::Message, c.line));
+        EXPECT_FALSE(log.Contains(LogLevel::Warning, c.line));
         EXPECT_EQ(house->showing() == HouseAds::Showing::Interstitial, c.shown);
         EXPECT_EQ(Time::timeScale, c.shown ? 0 : 1);
         subs.Clear();

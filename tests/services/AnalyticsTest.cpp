@@ -19,10 +19,13 @@
 #include "support/TestWorld.h"
 #include "ui/PushAboveBanner.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -75,7 +78,7 @@ TEST_F(AnalyticsTest, ConsentDecidesWhatTheProgressionAndAttributionServicesGet)
         services.lines.clear();
         InstallFakeServices(services);
         Consent(c.consent);
-        world = std::make_unique<World>();
+        NewWorld();
         StartOfLaunch();
         ProgressionReporter::StartNormalLevel();
         Score::OnGameOver.Raise(120, false);
@@ -178,6 +181,50 @@ TEST_F(AnalyticsTest, TheFileRollsOverToOneOlderFile) {
     EXPECT_LE(fs::file_size(current.string() + ".1"), 400u);
     EXPECT_NE(ReadAll(current).find("\"e19\""), std::string::npos);
     EXPECT_FALSE(fs::exists(current.string() + ".2"));
+}
+
+// The file stays open and each line goes out whole as it is reported: a writer killed at any point leaves
+// every line it reported, each whole; what a kill cut off is ended, so the next run's lines stay whole.
+TEST_F(AnalyticsTest, AKilledWriterLeavesEveryReportedLineWholeAndTheNextRunStartsALineOfItsOwn) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(fds[0]);
+        AnalyticsLog file(data.path);
+        for (int i = 1;; ++i) {
+            file.Write("analytics", {{"event", "e" + std::to_string(i)}, {"pad", std::string(300, 'x')}});
+            if (write(fds[1], &i, sizeof i) != sizeof i) _exit(4);
+        }
+    }
+    close(fds[1]);
+    int last = 0, value = 0;
+    while (last < 60 && read(fds[0], &value, sizeof value) == sizeof value)
+        last = value;
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    while (read(fds[0], &value, sizeof value) == sizeof value)
+        last = value;
+    close(fds[0]);
+
+    std::istringstream lines(File());
+    std::string line;
+    for (int i = 1; i <= last; ++i) {
+        ASSERT_TRUE(std::getline(lines, line)) << "line " << i;
+        EXPECT_EQ(line.rfind("{\"time\":", 0), 0u) << line;
+        EXPECT_NE(line.find("\"event\":\"e" + std::to_string(i) + "\","), std::string::npos) << line;
+        EXPECT_EQ(line.back(), '}') << line;
+    }
+
+    std::ofstream(fs::path(data.path) / AnalyticsLog::FileName, std::ios::app) << "{\"time\":\"20"; // cut off
+    AnalyticsLog(data.path).Write("analytics", {{"event", "after"}});
+    std::string all = File();
+    std::string tail = all.substr(all.rfind('\n', all.size() - 2) + 1);
+    EXPECT_EQ(tail.rfind("{\"time\":\"2026-12-24T12:00:00", 0), 0u) << tail;
+    EXPECT_NE(tail.find("\"event\":\"after\"}\n"), std::string::npos) << tail;
 }
 
 TEST_F(AnalyticsTest, TextIsEscapedIntoValidJson) {

@@ -5,7 +5,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/input/Input.h"
 #include "game/StoredDateTime.h"
+#include "engine/animation/Animator.h"
 #include "scenes/ConsentScene.h"
+#include "scenes/ObjectNames.h"
+#include "scenes/SplashScene.h"
 #include "services/ConsentHandler.h"
 #include "services/ConsentSwitch.h"
 #include "services/PrivacyPopUp.h"
@@ -84,7 +87,7 @@ TEST_F(ConsentTest, AConsentIsAskedAgainOnlyWhenMoreThan720HoursOld) {
         EXPECT_EQ(SceneManager::ActiveSceneName(), c.asks ? ConsentSceneName : "logo") << c.hoursAgo;
     }
     // Answering again stores a fresh date.
-    TapButton("ConsentYesButton");
+    TapButton(ObjectNames::ConsentYesButton);
     std::optional<DateTime> stored = StoredDateTime::Read(SettingsStore::GetString(ConsentHandler::DateKey));
     ASSERT_TRUE(stored);
     EXPECT_GE(*stored, Now);
@@ -131,7 +134,10 @@ TEST_F(ConsentTest, TheSwitchShowsTheAnswerAndTwoTapsRestoreItWithAFreshDate) {
     sw->Tap();
     EXPECT_EQ(SettingsStore::GetInt(ConsentHandler::ConsentKey), 1);
     EXPECT_EQ(SettingsStore::GetString(ConsentHandler::DateKey), StoredDateTime::Write(Now));
-    EXPECT_EQ(services.lines, (std::vector<std::string>{"event consent_False", "event consent_True"}));
+    EXPECT_EQ(services.lines, (std::vector<std::string>{"event consent_False", "progression submit off",
+                                                        "attribution instance", "attribution optOut",
+                                                        "event consent_True", "progression submit on",
+                                                        "attribution instance", "attribution optIn"}));
 }
 
 TEST_F(ConsentTest, ThePrivacyNoteFadesInOverTheQuestionAndCloses) {
@@ -154,4 +160,62 @@ TEST_F(ConsentTest, ThePrivacyNoteFadesInOverTheQuestionAndCloses) {
     RunFor(3);
     EXPECT_LT(group->alpha, 0.01f);
     EXPECT_TRUE(QuestionShown()); // no answer was given
+}
+
+TEST_F(ConsentTest, TheSettingsSwitchShowsTheStoredAnswerAtEveryOpeningAndAWithdrawalStopsReportsAtOnce) {
+    SceneManager::RegisterScene("splash", BuildSplashScene);
+    StoreConsentGivenHoursAgo(10);
+    ASSERT_TRUE(world->LoadSceneNow("splash"));
+    RunFor(2);
+    auto open = [&] {
+        TapButton("SettingsButton");
+        RunFor(0.5f); // the switch's look settles
+    };
+    auto close = [&] { TapButton("SettingsCloseButton"); };
+    auto switchOn = [&] {
+        GameObject* sw = world->Find("ConsentSwitch");
+        EXPECT_NE(sw, nullptr);
+        if (!sw) return false;
+        bool trackOn = sw->FindChild("TrackOn")->activeSelf();
+        float knobX = sw->FindChild("Knob")->transform.localPosition().x;
+        EXPECT_EQ(trackOn, knobX > 0) << "the track and the knob disagree";
+        EXPECT_TRUE(
+            sw->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).IsName(trackOn ? "on" : "off"));
+        return trackOn;
+    };
+
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE(opening);
+        open();
+        EXPECT_TRUE(switchOn());
+        close();
+    }
+
+    // Each tap changes the answer, the look and what the reports get, at once, and every later opening
+    // agrees.
+    struct Answer {
+        bool on;
+        std::vector<std::string> reports;
+    };
+    open();
+    for (const Answer& a : {Answer{false,
+                                   {"event consent_False", "progression submit off", "attribution instance",
+                                    "attribution optOut"}},
+                            Answer{true,
+                                   {"event consent_True", "progression submit on", "attribution instance",
+                                    "attribution optIn"}}}) {
+        SCOPED_TRACE(a.on ? "given again" : "withdrawn");
+        services.lines.clear();
+        TapButton("ConsentSwitch");
+        RunFor(0.5f);
+        EXPECT_EQ(switchOn(), a.on);
+        EXPECT_EQ(SettingsStore::GetInt(ConsentHandler::ConsentKey), a.on ? 1 : 0);
+        EXPECT_EQ(services.lines, a.reports);
+        for (int opening = 1; opening <= 2; ++opening) {
+            SCOPED_TRACE(opening);
+            close();
+            open();
+            EXPECT_EQ(switchOn(), a.on);
+        }
+    }
 }

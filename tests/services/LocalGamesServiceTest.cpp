@@ -2,6 +2,7 @@
 
 #include "engine/time/DeviceClock.h"
 #include "services/GamesServiceCallbacks.h"
+#include "support/OtherAccount.h"
 #include "support/TempDataDir.h"
 #include "support/TestWorld.h"
 
@@ -200,6 +201,59 @@ TEST_F(LocalGamesServiceTest, AFileThatCannotBeUsedFailsAndStaysAsItWas) {
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "cannot be used")) << c.name;
     }
     EXPECT_FALSE(fs::exists(fs::path(data.path) / "case3"));
+}
+
+// Another player created the shared file and this account may only read it: the sign-in is refused
+// with the file named and the reason given, rather than every later report failing without one.
+TEST_F(LocalGamesServiceTest, AFileThisAccountMayOnlyReadIsRefusedAtSignInByName) {
+    auto owner = As("ann");
+    ASSERT_TRUE(SignIn(*owner));
+    ASSERT_TRUE(Report(*owner, 10));
+    const std::string before = ReadAll(file);
+    enum Fault { SignedIn = 1, NoProblem = 2, NotLogged = 4, Reported = 8 };
+    int faults = RunAsReaderOf(file.string(), [&] {
+        LocalGamesService bob({file.string(), GamesService::User{"bob", "Bob"}});
+        int f = 0;
+        if (SignIn(bob)) f |= SignedIn;
+        if (bob.Problem().find("read-only") == std::string::npos ||
+            bob.Problem().find(file.filename().string()) == std::string::npos)
+            f |= NoProblem;
+        if (!log.Contains(LogLevel::Warning, "the leaderboard file " + file.string() + " cannot be used: " +
+                                                 LocalGamesService::ReadOnlyReason))
+            f |= NotLogged;
+        if (Report(bob, 20)) f |= Reported;
+        return f;
+    });
+    ASSERT_NE(faults, -1) << "no other account to read the file as";
+    EXPECT_FALSE(faults & SignedIn);
+    EXPECT_FALSE(faults & NoProblem) << "the player is told which file and why";
+    EXPECT_FALSE(faults & NotLogged) << "the terminal names the file and says it is read-only";
+    EXPECT_FALSE(faults & Reported);
+    EXPECT_EQ(ReadAll(file), before);
+    // The owner still signs in, and has nothing to be told.
+    EXPECT_TRUE(SignIn(*owner));
+    EXPECT_EQ(owner->Problem(), "");
+}
+
+// The windows count a report made exactly 24 and 168 hours ago, and no longer a moment later.
+TEST_F(LocalGamesServiceTest, TheDayAndWeekWindowsEndExactlyAtTheirLength) {
+    auto s = As("ann");
+    ASSERT_TRUE(SignIn(*s));
+    const DateTime reportedAt = DeviceClock::Now();
+    ASSERT_TRUE(Report(*s, 70));
+    struct Case {
+        TimeScope scope;
+        double hours;
+        int64_t pastTicks;
+        bool listed;
+    };
+    for (const Case& c : {Case{TimeScope::Today, 24, 0, true}, Case{TimeScope::Today, 24, 1, false},
+                          Case{TimeScope::Week, 24, 1, true}, Case{TimeScope::Week, 168, 0, true},
+                          Case{TimeScope::Week, 168, 1, false}, Case{TimeScope::AllTime, 168, 1, true}}) {
+        DeviceClock::SetNow(DateTime(reportedAt.AddHours(c.hours).Ticks() + c.pastTicks, DateTimeKind::Local));
+        EXPECT_EQ(Load(*s, c.scope).scores.size(), c.listed ? 1u : 0u)
+            << ToString(c.scope) << " at " << c.hours << " h and " << c.pastTicks << " ticks";
+    }
 }
 
 TEST_F(LocalGamesServiceTest, AReportFailsWhenTheFileBreaksAfterSignIn) {

@@ -1,9 +1,11 @@
 #pragma once
 #include "engine/core/World.h"
+#include "engine/math/Vector2.h"
 #include "engine/system/Log.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,13 @@ class TestWorld : public ::testing::Test {
     void Frames(int n, float dt = 1.0f / 60.0f);
     // Runs frames until `seconds` of real time have passed.
     void RunFor(float seconds, float dt = 1.0f / 60.0f);
+    // Runs frames until `done` holds, at most `seconds`; whether it held.
+    bool RunUntil(const std::function<bool()>& done, float seconds, float dt = 1.0f / 60.0f);
+    // Taps the screen at `screen` (pixels, origin bottom left) and runs the two frames of the tap.
+    void Tap(Vector2 screen);
+    // Replaces the world with a fresh one (static state kept); the old one dies first, as the engine has
+    // one live world at a time.
+    void NewWorld();
 
     Log::Capture log;
     // A shared record of what happened, for components under test to write into; outlives the world.

@@ -32,7 +32,7 @@ class BgTest : public TestWorld {
     // The five backgrounds; returns the names of those still on after a game starts with `count`.
     std::string OnAfterGame(int totalScore, int count, Bg::BgType testType = T::BrinGreen, bool test = false) {
         SettingsStore::SetInt(TotalScoreCounter::Key, totalScore);
-        world = std::make_unique<World>();
+        NewWorld();
         for (T type : Bg::BgTypeValues) {
             auto* bg = world->CreateObject(Bg::Name(type))->AddComponent<Bg>();
             bg->Type = type;

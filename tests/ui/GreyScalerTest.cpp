@@ -63,6 +63,28 @@ TEST_F(GreyScalerTest, GreyWhileSetColourfulTheFrameAfterAndExclusionsKeepTheirL
     EXPECT_EQ(renderers[1]->material, Material::RedScale());
 }
 
+// What it paints is gathered once and again only when the tree changes: a part switched on, a part added
+// or one destroyed after the first frame all count at the next.
+TEST_F(GreyScalerTest, PartsThatComeOrGoLaterAreFollowedAtTheNextFrame) {
+    GameObject* entry = grey->gameObject();
+    entry->FindChild("hidden")->SetActive(true);
+    GameObject* added = world->CreateObject("added", entry);
+    auto* addedRenderer = added->AddComponent<SpriteRenderer>();
+    auto* lateRenderer = entry->FindChild("picture")->AddComponent<SpriteRenderer>();
+    Frames(1);
+    EXPECT_EQ(renderers[2]->material, Material::GreyScale());
+    EXPECT_EQ(addedRenderer->material, Material::GreyScale());
+    EXPECT_EQ(lateRenderer->material, Material::GreyScale());
+
+    world->Destroy(added);
+    world->Destroy(renderers[0]); // a component on its own
+    Frames(1);
+    grey->Grey = false;
+    Frames(1); // paints only what is still there
+    EXPECT_EQ(renderers[2]->material, Material::SpritesDefault());
+    EXPECT_EQ(lateRenderer->material, Material::SpritesDefault());
+}
+
 TEST_F(GreyScalerTest, AFlashOfRedShowsOnlyWhileGreyAndEndsAfterHalfASecond) {
     grey->FlashRed();
     Frames(1);

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/StoredDateTime.h"
 #include "revive/PowerUps.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/SplashScene.h"
 #include "services/ConsentHandler.h"
 #include "services/HouseAds.h"
@@ -74,7 +75,7 @@ TEST_F(HomeLayoutTest, WithoutAPowerUpNoBallShowsAndANineByTwentyOneScreenShrink
     Rect title = world->Find("Title")->GetComponent<RectTransform>()->screenRect();
     EXPECT_GE(title.x, 0);
     EXPECT_LE(title.x + title.width, 720);
-    GameObject* play = world->Find("PlayButton");
+    GameObject* play = world->Find(ObjectNames::PlayButton);
     Rect label = world->Find("PlayButton Label")->GetComponent<RectTransform>()->screenRect();
     Vector3 centre = Camera::main()->WorldToScreenPoint(play->transform.position());
     EXPECT_NEAR(centre.x, label.center().x, 2);
@@ -87,8 +88,9 @@ TEST_F(HomeLayoutTest, EveryWindowShapeShowsTheWholeMenu) {
         RunFor(3);
         // Clear of the banner strip too, where the screen has one.
         float banner = h > PushAboveBanner::TooShortHeight ? HouseAds::BannerHeight(w, h) : 0;
-        for (const char* name : {"Title", "PlayButton Label", "TwoPlayersButton Label", "SettingsButton",
-                                 "GoodiesButton Label", "LeaderboardButton Label"}) {
+        for (const char* name :
+             {"Title", "PlayButton Label", "TwoPlayersButton Label", ObjectNames::SettingsButton,
+              "GoodiesButton Label", "LeaderboardButton Label"}) {
             GameObject* o = world->Find(name);
             ASSERT_NE(o, nullptr) << name;
             Rect r = o->GetComponent<RectTransform>()->screenRect();
@@ -109,10 +111,10 @@ TEST_F(HomeLayoutTest, TheSettingsPanelHoldsTheConsentSwitchAndKeepsTheMenuBelow
         Input::Tap(o->GetComponent<RectTransform>()->screenRect().center());
         Frames(3);
     };
-    tapRect("SettingsButton");
-    ASSERT_NE(world->Find("SettingsPanel"), nullptr);
+    tapRect(ObjectNames::SettingsButton);
+    ASSERT_NE(world->Find(ObjectNames::SettingsPanel), nullptr);
     // The play button lies under the panel: a tap there is the panel's.
-    GameObject* play = world->Find("PlayButton");
+    GameObject* play = world->Find(ObjectNames::PlayButton);
     Vector3 p = Camera::main()->WorldToScreenPoint(play->transform.position());
     Input::Tap({p.x, p.y});
     RunFor(2);
@@ -120,8 +122,8 @@ TEST_F(HomeLayoutTest, TheSettingsPanelHoldsTheConsentSwitchAndKeepsTheMenuBelow
 
     tapRect("ConsentSwitch");
     EXPECT_FALSE(ConsentHandler::IsConsent());
-    tapRect("SettingsCloseButton");
-    EXPECT_EQ(world->Find("SettingsPanel"), nullptr);
+    tapRect(ObjectNames::SettingsCloseButton);
+    EXPECT_EQ(world->Find(ObjectNames::SettingsPanel), nullptr);
     Input::Tap({p.x, p.y});
     RunFor(2);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "game_pell");

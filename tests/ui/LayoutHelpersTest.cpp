@@ -103,7 +103,7 @@ TEST_F(LayoutHelpersTest, AGroupAlreadyClearDoesNotMove) {
 TEST_F(LayoutHelpersTest, A420PixelScreenIsTooShortForTheBannerAnd421IsNot) {
     for (auto [height, expected] : {std::pair{420, std::vector<std::string>{"short", "pushed"}},
                                     std::pair{421, std::vector<std::string>{"big", "pushed"}}}) {
-        world = std::make_unique<World>();
+        NewWorld();
         events.clear();
         log.Clear();
         Build(600, height, {0, 0}, {300, 300}, 0);

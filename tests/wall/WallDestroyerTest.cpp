@@ -1,5 +1,5 @@
 #include "wall/WallDestroyer.h"
-#include "wall/SmashTestScene.h"
+#include "support/SmashTestScene.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "bosses/Cerberus.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "wall/SmashTestScene.h"
+#include "support/SmashTestScene.h"
 #include "wall/TopWhackNow.h"
 #include "wall/WallBoomEffect.h"
 #include "wall/WallDebugExplode.h"
@@ -119,7 +119,7 @@ TEST_F(WallExplosion, WhichHitsPrepareTheExplosion) {
     for (const Case& c : cases) {
         world.reset();
         StaticReset::ResetAll();
-        world = std::make_unique<World>();
+        NewWorld();
         events.clear();
         awards.clear();
         Build(c.powerUp);

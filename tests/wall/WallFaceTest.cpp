@@ -2,7 +2,7 @@
 // builder with five faces, standing between its start line (x 6) and its near limit (x 4).
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "wall/SmashTestScene.h"
+#include "support/SmashTestScene.h"
 #include "wall/WallFaceChanger.h"
 
 #include <vector>

@@ -3,7 +3,7 @@
 // detect).
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "wall/SmashTestScene.h"
+#include "support/SmashTestScene.h"
 
 #include <string_view>
 

@@ -2,7 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/system/StaticReset.h"
-#include "wall/SmashTestScene.h"
+#include "support/SmashTestScene.h"
 #include "wall/WallFaceChanger.h"
 #include "wall/WallFreeze.h"
 
@@ -101,7 +101,7 @@ TEST_F(WallMotion, BossLevelSpeedCountsFromTheStartLine) {
     // faster.
     world.reset();
     StaticReset::ResetAll();
-    world = std::make_unique<World>();
+    NewWorld();
     WallSceneRefs refs = DefaultWall();
     refs.bossLevelSpeedIncreaseFactor = 2;
     WallSceneParts w;

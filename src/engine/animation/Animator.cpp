@@ -52,7 +52,6 @@ struct Animator::Runtime {
     bool bound = false;
     bool awake = false;
     bool behavioursEnabled = false;
-    bool resetOnEnable = false;
     bool updating = false;
     bool hasPendingController = false;
     std::shared_ptr<const Controller> pendingController;
@@ -191,10 +190,6 @@ void Animator::Awake() {
 
 void Animator::OnEnable() {
     Bind();
-    if (_rt->resetOnEnable) {
-        _rt->resetOnEnable = false;
-        ResetLayers();
-    }
     if (!_rt->behavioursEnabled) {
         _rt->behavioursEnabled = true;
         for (StateMachineBehaviour* b : _rt->flat)
@@ -209,9 +204,10 @@ void Animator::OnDisable() {
         for (StateMachineBehaviour* b : _rt->flat)
             b->OnDisable();
     }
-    // A deactivated object starts over when it comes back; a disabled animator keeps its place.
-    if (gameObject() && !gameObject()->activeInHierarchy() && !keepAnimatorStateOnDisable)
-        _rt->resetOnEnable = true;
+    // A deactivated object starts over when it comes back; a disabled animator keeps its place. The reset
+    // happens now rather than at the next activation, so that a trigger set on the way back in (by a
+    // sibling's OnEnable that runs before this one's) survives it.
+    if (gameObject() && !gameObject()->activeInHierarchy() && !keepAnimatorStateOnDisable) ResetLayers();
 }
 
 // --- parameters ------------------------------------------------------------------------------------------

@@ -17,8 +17,9 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 // transition whose conditions hold fires (one per layer per update), state behaviours run and the key
 // frames are written to the objects. A property that the new state does not animate goes back to the
 // value it had when the animator started. A disabled animator does not advance; triggers set meanwhile
-// wait. When its object is deactivated the animator starts again from the default states (unless
-// keepAnimatorStateOnDisable).
+// wait. When its object is deactivated the animator drops its states and triggers and starts again from
+// the default states when it comes back (unless keepAnimatorStateOnDisable); a trigger set after the
+// deactivation, also by a sibling while the object comes back, is kept.
 class Animator : public Behaviour {
     SMASHWALL_COMPONENT(Animator)
   public:

@@ -71,6 +71,16 @@ class Component {
     // Calls a registered name at once (animation events); false when this component has no such name.
     bool SendMessage(std::string_view name);
 
+    // Grows whenever a component is added, removed, enabled, disabled or destroyed, or an object is switched
+    // on or off: with Transform::hierarchyEpoch(), it tells whether a list of components gathered from a
+    // hierarchy may have changed.
+    static unsigned long liveEpoch() { return s_liveEpoch; }
+
+    // Which engine systems keep track of this kind of component, so that a removal notice passes the
+    // others by without a type test.
+    enum SystemTag : unsigned { kPhysicsTag = 1 };
+    virtual unsigned SystemTags() const { return 0; }
+
   protected:
     void SetEnabledImpl(bool value);
     // Subscriptions made in OnEnable; drop them in OnDisable with _subs.Clear().

@@ -126,6 +126,7 @@ class GameObject {
     bool _destroyPending = false;
     bool _dontDestroyOnLoad = false;
     bool _placed = false; // in the scene's update lists
+    unsigned long _removalPass = 0; // the World::DestroyNow call that removes this object
 };
 
 // Component look-ups that need the full GameObject.

@@ -6,9 +6,12 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
-World* g_current = nullptr;
+// Live worlds in the order they were made; the last is current. A world that dies leaves wherever it is,
+// so Current() never names a freed one, whatever order worlds die in.
+std::vector<World*> g_live;
 
 template <class F> void PreOrder(GameObject* root, F&& f) {
     f(root);
@@ -18,7 +21,12 @@ template <class F> void PreOrder(GameObject* root, F&& f) {
 }
 } // namespace
 
-World::World() : _previous(g_current) { g_current = this; }
+World::World() {
+    // The engine's registries (cameras, canvases, event systems, sprite renderers, audio sources, trails)
+    // and Time, Input and the coroutine frames are the process's, not the world's.
+    assert(g_live.empty() && "one live world per process: the old world must be destroyed first");
+    g_live.push_back(this);
+}
 
 // Component::isActiveAndEnabled, inlined for the frame loop's walks.
 bool World::Live(const Component* c) {
@@ -53,15 +61,15 @@ World::~World() {
     for (auto* list : {&_objects, &_templates})
         for (auto& o : *list)
             if (!o->_parent) roots.push_back(o.get());
-    for (GameObject* r : roots)
-        DestroyNow(r);
+    DestroyNow(roots);
     _objects.clear();
     _templates.clear();
+    _systemLookups.clear();
     _systems.clear();
-    if (g_current == this) g_current = _previous;
+    std::erase(g_live, this);
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() { return g_live.empty() ? nullptr : g_live.back(); }
 
 long World::frameCount() const { return Time::frameCount(); }
 
@@ -301,40 +309,50 @@ void World::DeleteComponent(Component* c) {
     Component::LiveChanged();
 }
 
-void World::DestroyNow(GameObject* root) {
-    // The lists borrow kept ones' capacity (a nested call from an OnDestroy makes its own).
+void World::DestroyNow(const std::vector<GameObject*>& roots) {
+    // The lists borrow kept ones' capacity (a nested call from an OnDestroy makes its own). Each call
+    // claims its trees with a pass number, so that a nested call leaves them alone, and removes them from
+    // the world's lists in one walk of each list, however many objects go.
+    static unsigned long s_passes = 0;
+    const unsigned long pass = ++s_passes;
     std::vector<GameObject*> tree;
     tree.swap(_treeScratch);
     tree.clear();
-    PreOrder(root, [&](GameObject* o) { tree.push_back(o); });
-    for (GameObject* o : tree) {
-        o->_destroyPending = true;
-        for (auto& c : o->_components) {
-            DisableComponent(c.get());
-            _scheduler.StopAll(c.get());
+    for (GameObject* root : roots) {
+        if (root->_removalPass != 0) continue; // claimed by a call further out
+        size_t first = tree.size();
+        PreOrder(root, [&](GameObject* o) {
+            o->_removalPass = pass;
+            tree.push_back(o);
+        });
+        // Per tree, as its own call would: OnDisable, then OnDestroy and the systems' notice.
+        for (size_t i = first; i < tree.size(); ++i) {
+            GameObject* o = tree[i];
+            o->_destroyPending = true;
+            for (auto& c : o->_components) {
+                DisableComponent(c.get());
+                _scheduler.StopAll(c.get());
+            }
         }
+        for (size_t i = first; i < tree.size(); ++i)
+            for (auto& c : tree[i]->_components) {
+                if (c->_awoken) c->OnDestroy();
+                c->_awoken = false;
+                _scheduler.Forget(c.get());
+                for (auto& s : _systems)
+                    s->OnComponentRemoved(c.get());
+            }
+        if (root->_parent) std::erase(root->_parent->_children, root);
+        root->_parent = nullptr;
+        Transform::HierarchyChanged();
     }
-    for (GameObject* o : tree)
-        for (auto& c : o->_components) {
-            if (c->_awoken) c->OnDestroy();
-            c->_awoken = false;
-            _scheduler.Forget(c.get());
-            for (auto& s : _systems)
-                s->OnComponentRemoved(c.get());
-        }
-    if (root->_parent) std::erase(root->_parent->_children, root);
-    root->_parent = nullptr;
-    Transform::HierarchyChanged();
-    for (GameObject* o : tree) {
-        for (auto& c : o->_components)
-            std::replace(_components.begin(), _components.end(), c.get(), static_cast<Component*>(nullptr));
-        Component::LiveChanged();
-        std::erase_if(_delayedDestroys, [o](const DelayedDestroy& d) { return d.obj == o; });
-        std::erase(_pendingActivation, o);
-    }
-    auto dead = [&](const std::unique_ptr<GameObject>& p) {
-        return std::find(tree.begin(), tree.end(), p.get()) != tree.end();
-    };
+    auto dying = [pass](const GameObject* o) { return o->_removalPass == pass; };
+    for (Component*& c : _components)
+        if (c && dying(c->_gameObject)) c = nullptr;
+    Component::LiveChanged();
+    std::erase_if(_delayedDestroys, [&](const DelayedDestroy& d) { return dying(d.obj); });
+    std::erase_if(_pendingActivation, dying);
+    auto dead = [&](const std::unique_ptr<GameObject>& p) { return dying(p.get()); };
     // Delete children before parents so that no object outlives its owner's list entry.
     std::vector<std::unique_ptr<GameObject>> doomed;
     doomed.swap(_doomedScratch);
@@ -366,10 +384,10 @@ void World::RemoveDestroyed() {
     std::vector<GameObject*> roots;
     roots.swap(_rootsScratch);
     roots.clear();
-    for (auto& o : _objects)
-        if (o->_destroyPending && (!o->_parent || !o->_parent->_destroyPending)) roots.push_back(o.get());
-    for (GameObject* r : roots)
-        DestroyNow(r);
+    for (auto* list : {&_objects, &_templates}) // a template goes as a scene object does
+        for (auto& o : *list)
+            if (o->_destroyPending && (!o->_parent || !o->_parent->_destroyPending)) roots.push_back(o.get());
+    DestroyNow(roots);
     roots.clear();
     if (roots.capacity() > _rootsScratch.capacity()) roots.swap(_rootsScratch);
     std::erase(_components, nullptr);
@@ -397,8 +415,7 @@ void World::UnloadScene() {
         if (!o->_parent && !o->_dontDestroyOnLoad) roots.push_back(o.get());
     for (auto& o : _templates)
         if (!o->_parent && !o->_dontDestroyOnLoad) roots.push_back(o.get());
-    for (GameObject* r : roots)
-        DestroyNow(r);
+    DestroyNow(roots);
     std::erase(_components, nullptr);
     Component::LiveChanged();
 }

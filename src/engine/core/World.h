@@ -10,8 +10,9 @@
 #include <string_view>
 #include <vector>
 
-// All objects of the running game, the frame loop and scene changes. One world is current
-// at a time; game code reaches it through the free helpers at the end of this header.
+// All objects of the running game, the frame loop and scene changes. The engine runs one live world per
+// process (debug builds assert it): destroy the old world before making the next. Game code reaches it
+// through the free helpers at the end of this header.
 class World {
   public:
     World();
@@ -75,8 +76,14 @@ class World {
     void SendApplicationPause(bool paused);
 
     template <class T> T* GetSystem() const {
+        const void* key = &SystemKey<T>::id;
+        for (const SystemLookup& l : _systemLookups)
+            if (l.key == key) return static_cast<T*>(l.found);
         for (auto& s : _systems)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+            if (auto* t = dynamic_cast<T*>(s.get())) {
+                _systemLookups.push_back({key, t});
+                return t;
+            }
         return nullptr;
     }
     template <class T> T* GetOrAddSystem() {
@@ -98,7 +105,7 @@ class World {
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
     void RemoveDestroyed();
-    void DestroyNow(GameObject* obj);
+    void DestroyNow(const std::vector<GameObject*>& roots); // whole trees, in the order given
     void DeleteComponent(Component* c);
     void RunScheduledDestroys();
     void UnloadScene();
@@ -117,6 +124,13 @@ class World {
     HookList _fixedList, _startList, _updateList, _lateList;
     template <class Keep, class Call> void Walk(HookList& list, Keep&& keep, Call&& call);
     std::vector<std::unique_ptr<EngineSystem>> _systems;
+    // Systems found by type, since hot code asks for them every frame; systems stay until the world goes.
+    template <class T> struct SystemKey { static inline const char id = 0; };
+    struct SystemLookup {
+        const void* key;
+        void* found; // a T* for the key's T
+    };
+    mutable std::vector<SystemLookup> _systemLookups;
     struct DelayedDestroy {
         GameObject* obj;
         double at;
@@ -132,7 +146,6 @@ class World {
     int _building = 0;
     bool _destroyQueued = false;
     double _fixedAccumulator = 0;
-    World* _previous;
 };
 
 // Free helpers with the game's usual names, on the current world.

@@ -33,12 +33,34 @@ struct State {
     double lastStep = 0;
     bool captured = false;
     bool focusShown = false;
+    bool splitScreen = false;
     const std::vector<Touch> none;
     std::function<void(const InputEvent&)> observer;
 };
 State g;
 
-StaticReset::Entry g_reset([] { Input::Clear(); });
+StaticReset::Entry g_reset([] {
+    Input::Clear();
+    g.splitScreen = false;
+});
+
+// The finger a tapping key taps with, or -1 for a key that does not tap.
+int TapFinger(KeyCode key) {
+    switch (key) {
+    case KeyCode::Space:
+    case KeyCode::LeftShift:
+        return Input::SpaceFingerId;
+    case KeyCode::RightShift:
+        return Input::PlayerTwoKeyFingerId;
+    default:
+        return -1;
+    }
+}
+
+Vector2 TapPosition(int finger) {
+    return finger == Input::PlayerTwoKeyFingerId ? Input::PlayerTwoKeyTapPosition()
+                                                 : Input::SpaceTapPosition();
+}
 
 void Sync() {
     if (g.frame != Time::frameCount()) Input::Update();
@@ -313,14 +335,21 @@ void Input::Tap(Vector2 position, int fingerId) {
 
 Vector2 Input::SpaceTapPosition() { return {Screen::width() / 2.0f, Screen::height() / 4.0f}; }
 
+Vector2 Input::PlayerTwoKeyTapPosition() {
+    return g.splitScreen ? Vector2{Screen::width() / 2.0f, Screen::height() * 0.75f} : SpaceTapPosition();
+}
+
+void Input::SetSplitScreen(bool split) { g.splitScreen = split; }
+bool Input::splitScreen() { return g.splitScreen; }
+
 void Input::KeyDown(KeyCode key) {
     if (key <= KeyCode::None || key >= KeyCode::Count) return;
     Queue(EventKind::KeyDown, int(key), {});
-    if (key == KeyCode::Space) FingerDown(SpaceFingerId, SpaceTapPosition());
+    if (int finger = TapFinger(key); finger >= 0) FingerDown(finger, TapPosition(finger));
 }
 
 void Input::KeyUp(KeyCode key) {
     if (key <= KeyCode::None || key >= KeyCode::Count) return;
     Queue(EventKind::KeyUp, int(key), {});
-    if (key == KeyCode::Space) FingerUp(SpaceFingerId, SpaceTapPosition());
+    if (int finger = TapFinger(key); finger >= 0) FingerUp(finger, TapPosition(finger));
 }

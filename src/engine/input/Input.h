@@ -66,6 +66,8 @@ enum class KeyCode {
     Alpha8,
     Alpha9,
     Pause, // a pad's start button
+    LeftShift,
+    RightShift,
     Count
 };
 
@@ -96,7 +98,8 @@ class Input {
     static void FingerMove(int fingerId, Vector2 position);
     static void FingerUp(int fingerId, Vector2 position);
     static void FingerCancel(int fingerId);
-    // Space also taps with finger `SpaceFingerId` at SpaceTapPosition().
+    // Space and Left Shift also tap with finger `SpaceFingerId` at SpaceTapPosition() (player one's
+    // keys); Right Shift with `PlayerTwoKeyFingerId` at PlayerTwoKeyTapPosition() (player two's).
     static void KeyDown(KeyCode key);
     static void KeyUp(KeyCode key);
     // A finger down now and up one frame later.
@@ -105,8 +108,14 @@ class Input {
 
     static constexpr int MouseFingerId = 0;
     static constexpr int SpaceFingerId = 9;
+    static constexpr int PlayerTwoKeyFingerId = 8;
     // The middle of the lower half of the screen.
     static Vector2 SpaceTapPosition();
+    // The middle of the upper half while the screen is split between two players, else SpaceTapPosition().
+    static Vector2 PlayerTwoKeyTapPosition();
+    // Set while two players share the screen, player two's half the upper one.
+    static void SetSplitScreen(bool split);
+    static bool splitScreen();
 
     // While captured (by something over the whole game, such as an ad), the game sees no touches, keys
     // or mouse buttons; the capturer reads them with RawTouches and RawKeyDown.

@@ -8,6 +8,7 @@
 class AreaEffector2D : public Behaviour {
     SMASHWALL_COMPONENT(AreaEffector2D)
   public:
+    unsigned SystemTags() const override { return kPhysicsTag; }
     float forceAngle = 0;
     bool useGlobalAngle = false;
     float forceMagnitude = 0;

@@ -22,6 +22,7 @@ struct ShapeList;
 // bodies, when those differ), disabled components included, after the physics step.
 class Collider2D : public Behaviour {
   public:
+    unsigned SystemTags() const override { return kPhysicsTag; }
     Collider2D();
     Collider2D(const Collider2D& o); // settings only
     ~Collider2D() override;

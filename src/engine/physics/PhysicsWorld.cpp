@@ -834,6 +834,7 @@ PhysicsWorld* PhysicsWorld::Of(World* world) {
 void PhysicsWorld::OnFixedStep(float dt) { _impl->Step(dt); }
 
 void PhysicsWorld::OnComponentRemoved(Component* c) {
+    if (!(c->SystemTags() & Component::kPhysicsTag)) return;
     if (auto* col = dynamic_cast<Collider2D*>(c)) {
         _impl->RemoveCollider(col);
         _impl->Purge(col);

@@ -42,6 +42,7 @@ constexpr bool Has(RigidbodyConstraints2D set, RigidbodyConstraints2D flag) {
 class Rigidbody2D : public Component {
     SMASHWALL_COMPONENT(Rigidbody2D)
   public:
+    unsigned SystemTags() const override { return kPhysicsTag; }
     Rigidbody2D() = default;
     Rigidbody2D(const Rigidbody2D& o); // settings only; the copy makes its own body
     ~Rigidbody2D() override;

@@ -16,9 +16,19 @@ std::map<TTF_Font*, int>& Sizes() {
     static std::map<TTF_Font*, int> sizes;
     return sizes;
 }
+// Fallback fonts still open when the program ends are closed with it, while the font library is still
+// up (a process without a renderer never calls Close).
+struct OpenFallbacks {
+    std::map<int, TTF_Font*> fonts;
+    ~OpenFallbacks() {
+        if (TTF_WasInit())
+            for (auto& [size, font] : fonts)
+                TTF_CloseFont(font);
+    }
+};
 std::map<int, TTF_Font*>& Fonts() {
-    static std::map<int, TTF_Font*> fonts;
-    return fonts;
+    static OpenFallbacks open;
+    return open.fonts;
 }
 bool& Missing() {
     static bool missing = false;

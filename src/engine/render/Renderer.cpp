@@ -66,7 +66,6 @@ bool ClipAxis(int& s, int& n, float& d, float& len, bool flip, float limit) {
 }
 
 int HorizontalOf(TextAnchor a) { return int(a) % 3; } // 0 left, 1 centre, 2 right
-int VerticalOf(TextAnchor a) { return int(a) / 3; }   // 0 upper, 1 middle, 2 lower
 } // namespace
 
 Vector3 Projector::operator()(Vector3 p) const { return camera ? camera->WorldToScreenPoint(p) : p; }
@@ -299,26 +298,14 @@ void Renderer::Impl::DrawText(const Text& t, const Projector& proj) {
     const Transform::Matrix m = t.transform().WorldMatrix();
     float scale = PixelScale(m, proj);
     if (scale <= 1e-4f) return;
-    int px = int(std::lround(t.fontSize * scale));
-    if (px < 1) return;
-    Rect r = rt->rect();
-    int wrapPx =
-        t.horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(1, int(std::floor(r.width * scale))) : 0;
-    int maxLines = 0;
-    if (t.verticalOverflow == VerticalWrapMode::Truncate) {
-        if (TTF_Font* f = FontCache::Get(px, false, false)) {
-            int skip = std::max(1, int(std::lround(TTF_FontLineSkip(f) * std::max(t.lineSpacing, 0.01f))));
-            // Keep one line at least: a box a little too small still shows its text.
-            maxLines = std::max(1, int(std::floor((r.height * scale - TTF_FontHeight(f)) / skip)) + 1);
-        }
-    }
+    TextPlacement place = t.PlacementAt(scale);
+    if (place.pixelSize < 1) return;
     int tw = 0, th = 0;
-    SDL_Texture* tex = TextTexture(t, px, wrapPx, maxLines, tw, th);
+    SDL_Texture* tex = TextTexture(t, place.pixelSize, place.wrapPixels, place.maxLines, tw, th);
     if (!tex) return;
     float bw = tw / scale, bh = th / scale;
-    int ha = HorizontalOf(t.alignment), va = VerticalOf(t.alignment);
-    float x = ha == 0 ? r.xMin() : (ha == 1 ? r.x + (r.width - bw) / 2 : r.xMax() - bw);
-    float y = va == 0 ? r.yMax() - bh : (va == 1 ? r.y + (r.height - bh) / 2 : r.yMin());
+    Rect block = t.BlockIn(bw, bh);
+    float x = block.x, y = block.y;
     Vector3 corners[4] = {{x, y, 0}, {x, y + bh, 0}, {x + bw, y + bh, 0}, {x + bw, y, 0}};
     LocalToScreen(m, proj, corners);
     DrawQuad(tex, corners, 0, 0, 1, 1, col);

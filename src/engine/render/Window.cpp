@@ -4,6 +4,7 @@
 #include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 #include "engine/render/Application.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/RendererImpl.h"
 #include "engine/render/Screen.h"
 #include "engine/system/Log.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
@@ -34,28 +36,35 @@ struct Window::Impl {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    // Where the game's picture sits in the window's output, letterboxed.
-    SDL_Rect Letterbox() const {
-        int ow = 0, oh = 0;
-        SDL_GetRendererOutputSize(r->sdl, &ow, &oh);
-        float s = std::min(float(ow) / gameWidth, float(oh) / gameHeight);
-        int w = std::max(1, int(std::lround(gameWidth * s))),
-            h = std::max(1, int(std::lround(gameHeight * s)));
-        return {(ow - w) / 2, (oh - h) / 2, w, h};
+    // What the window last showed: its size in points, its output in pixels and the picture's place
+    // in that output. Pointers are mapped through these, so a click lands on what is on the screen.
+    int shownWindowW = 0, shownWindowH = 0, shownOutputW = 0, shownOutputH = 0;
+    Letterbox shown;
+
+    // Call only with the window itself as the render target: with a texture as the target, SDL gives
+    // the texture's size as the output size.
+    void MeasureOutput() {
+        SDL_GetWindowSize(window, &shownWindowW, &shownWindowH);
+        SDL_GetRendererOutputSize(r->sdl, &shownOutputW, &shownOutputH);
+        shown = Letterbox::Fit(gameWidth, gameHeight, shownOutputW, shownOutputH);
     }
 
-    // Window coordinates (points) to screen pixels with the origin at the bottom left.
-    Vector2 ToScreen(float wx, float wy) const {
-        int ww = 1, wh = 1, ow = 1, oh = 1;
-        SDL_GetWindowSize(window, &ww, &wh);
-        SDL_GetRendererOutputSize(r->sdl, &ow, &oh);
-        float px = wx * ow / std::max(ww, 1), py = wy * oh / std::max(wh, 1);
-        SDL_Rect box = Letterbox();
-        float gx = (px - box.x) * Screen::width() / float(box.w);
-        float gy = (py - box.y) * Screen::height() / float(box.h);
-        gx = std::clamp(gx, 0.0f, float(Screen::width()));
-        gy = std::clamp(gy, 0.0f, float(Screen::height()));
-        return {gx, Screen::height() - gy};
+    // Window coordinates (points) to output pixels, as last shown.
+    Vector2 ToOutput(float wx, float wy) {
+        if (shownOutputW == 0) { // nothing shown yet
+            SDL_SetRenderTarget(r->sdl, nullptr);
+            MeasureOutput();
+            SDL_SetRenderTarget(r->sdl, r->canvas);
+        }
+        return {wx * shownOutputW / std::max(shownWindowW, 1), wy * shownOutputH / std::max(shownWindowH, 1)};
+    }
+
+    // Screen pixels with the origin at the bottom left; nothing on the bars.
+    std::optional<Vector2> ToScreen(float wx, float wy) {
+        return shown.ToScreen(ToOutput(wx, wy), Screen::width(), Screen::height());
+    }
+    Vector2 ToScreenClamped(float wx, float wy) {
+        return shown.ToScreenClamped(ToOutput(wx, wy), Screen::width(), Screen::height());
     }
 
     int FingerIdFor(SDL_FingerID id, bool create) {
@@ -66,7 +75,7 @@ struct Window::Impl {
             bool used = false;
             for (auto& [k, v] : fingers)
                 used = used || v == n;
-            if (n == Input::SpaceFingerId ||
+            if (n == Input::SpaceFingerId || n == Input::PlayerTwoKeyFingerId ||
                 (n >= Gamepads::FirstFingerId && n < Gamepads::FirstFingerId + Gamepads::MaxPads))
                 used = true;
             if (!used) break;
@@ -88,6 +97,10 @@ KeyCode MapKey(SDL_Keycode k) {
         return KeyCode::Escape;
     case SDLK_AC_BACK:
         return KeyCode::Escape;
+    case SDLK_LSHIFT:
+        return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+        return KeyCode::RightShift;
     case SDLK_RETURN:
         return KeyCode::Return;
     case SDLK_BACKSPACE:
@@ -242,31 +255,39 @@ bool Window::PollEvents(World& world) {
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-                w.mouseDown = true;
-                Input::FingerDown(Input::MouseFingerId, w.ToScreen(float(e.button.x), float(e.button.y)));
+            // A press on a bar touches nothing.
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !w.mouseDown) {
+                if (auto p = w.ToScreen(float(e.button.x), float(e.button.y))) {
+                    w.mouseDown = true;
+                    Input::FingerDown(Input::MouseFingerId, *p);
+                }
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && w.mouseDown) {
                 w.mouseDown = false;
-                Input::FingerUp(Input::MouseFingerId, w.ToScreen(float(e.button.x), float(e.button.y)));
+                Input::FingerUp(Input::MouseFingerId,
+                                w.ToScreenClamped(float(e.button.x), float(e.button.y)));
             }
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            Input::SetMousePosition(w.ToScreen(float(e.motion.x), float(e.motion.y)));
+            Input::SetMousePosition(w.ToScreenClamped(float(e.motion.x), float(e.motion.y)));
             if (w.mouseDown)
-                Input::FingerMove(Input::MouseFingerId, w.ToScreen(float(e.motion.x), float(e.motion.y)));
+                Input::FingerMove(Input::MouseFingerId,
+                                  w.ToScreenClamped(float(e.motion.x), float(e.motion.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             int ww = 1, wh = 1;
             SDL_GetWindowSize(w.window, &ww, &wh);
-            Vector2 p = w.ToScreen(e.tfinger.x * ww, e.tfinger.y * wh);
+            float fx = e.tfinger.x * ww, fy = e.tfinger.y * wh;
+            std::optional<Vector2> onPicture = w.ToScreen(fx, fy);
+            if (e.type == SDL_FINGERDOWN && !onPicture) break; // on a bar
             int id = w.FingerIdFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) break;
+            Vector2 p = onPicture ? *onPicture : w.ToScreenClamped(fx, fy);
             if (e.type == SDL_FINGERDOWN)
                 Input::FingerDown(id, p);
             else if (e.type == SDL_FINGERMOTION)
@@ -295,7 +316,9 @@ void Window::Present() {
     SDL_SetRenderTarget(r.sdl, nullptr);
     SDL_SetRenderDrawColor(r.sdl, 0, 0, 0, 255);
     SDL_RenderClear(r.sdl);
-    SDL_Rect box = _impl->Letterbox();
+    _impl->MeasureOutput();
+    const Letterbox& shown = _impl->shown;
+    SDL_Rect box{shown.x, shown.y, shown.w, shown.h};
     SDL_SetTextureBlendMode(r.canvas, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(r.sdl, r.canvas, nullptr, &box);
     SDL_RenderPresent(r.sdl);

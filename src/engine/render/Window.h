@@ -7,9 +7,10 @@ class Renderer;
 class World;
 
 // The desktop window: portrait, resizable, showing the game's screen scaled to fit with letterboxing.
-// The mouse's left button is finger 0, touch-screen fingers are touches, Space taps the middle of the
-// lower half and Escape is the back key; focus and minimise reach the world's components. Game
-// controllers play too (Gamepads). F11 switches between the window and desktop fullscreen.
+// The mouse's left button is finger 0 and touch-screen fingers are touches, both mapped through the
+// letterbox (presses on the bars touch nothing); Space and the shift keys tap (Input), Escape is the back
+// key; focus and minimise reach the world's components. Game controllers play too (Gamepads). F11 switches
+// between the window and desktop fullscreen.
 class Window {
   public:
     // nullptr, with an error logged, when no window can be opened.

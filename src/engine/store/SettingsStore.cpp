@@ -4,6 +4,7 @@
 
 #include "engine/store/DataDir.h"
 #include "engine/store/StoreFileSystem.h"
+#include "engine/store/WalSyncer.h"
 #include "engine/system/Log.h"
 #include "engine/system/StaticReset.h"
 #include "engine/time/DeviceClock.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <unistd.h>
 
@@ -36,10 +38,24 @@ struct Store {
     std::set<std::string, std::less<>> dirty; // changed or deleted since the last Save
     bool clearAll = false;                    // DeleteAll since the last Save
     std::string saveError;                    // why the last Save failed, already logged
+    std::unique_ptr<WalSyncer> syncer;        // with a file: its commits go to the disk from here
 };
 Store g;
 
+// The thread that puts commits on the disk; without one (no thread can be started) the store's own
+// connection syncs every commit, as safe and only slower.
+void StartSyncer(const std::string& path) {
+    try {
+        g.syncer = std::make_unique<WalSyncer>(path);
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("settings store: saves wait for the disk (") + e.what() + ")");
+        sqlite3_exec(g.db, "PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=1000", nullptr, nullptr,
+                     nullptr);
+    }
+}
+
 void CloseDb() {
+    g.syncer.reset();
     if (g.db) sqlite3_close_v2(g.db);
     g.db = nullptr;
 }
@@ -206,7 +222,9 @@ OpenResult OpenDb(const std::string& path, sqlite3*& db, std::map<std::string, V
     }
     if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
     if (!Exec(db, "PRAGMA journal_mode=WAL", rc)) return fail(rc, ErrorText(db, rc));
-    if (!Exec(db, "PRAGMA synchronous=FULL", rc)) return fail(rc, ErrorText(db, rc));
+    // Commits reach the kernel, not the disk: the WalSyncer's thread syncs and checkpoints.
+    if (!Exec(db, "PRAGMA synchronous=NORMAL", rc)) return fail(rc, ErrorText(db, rc));
+    if (!Exec(db, "PRAGMA wal_autocheckpoint=0", rc)) return fail(rc, ErrorText(db, rc));
     if (!Exec(db, Schema, rc)) return fail(rc, ErrorText(db, rc));
     std::string error;
     if ((rc = Load(db, values, error)) != SQLITE_OK) return fail(rc, error);
@@ -361,6 +379,7 @@ bool SettingsStore::Open(const std::string& dir) {
     OpenResult r = OpenDb(path, g.db, g.values, reason);
     if (r == OpenResult::Ok) {
         g.path = path;
+        StartSyncer(path);
         return true;
     }
     if (r == OpenResult::Unavailable) {
@@ -393,6 +412,7 @@ bool SettingsStore::Open(const std::string& dir) {
                ", starting a fresh store");
     if (OpenDb(path, g.db, g.values, reason) == OpenResult::Ok) {
         g.path = path;
+        StartSyncer(path);
     } else {
         Log::Error("settings store: cannot create " + path + " (" + reason +
                    "); settings are kept in memory only");
@@ -406,6 +426,10 @@ void SettingsStore::Close() {
     if (g.db) Save();
     CloseDb();
     g = Store{};
+}
+
+void SettingsStore::WaitForDisk() {
+    if (g.syncer) g.syncer->Flush();
 }
 
 bool SettingsStore::IsOpen() { return !g.path.empty(); }
@@ -498,6 +522,7 @@ bool SettingsStore::Save() {
         if (rc != SQLITE_DONE) return fail(ErrorText(db, rc));
     }
     if (!Exec(db, "COMMIT", rc)) return fail(ErrorText(db, rc));
+    if (g.syncer) g.syncer->Committed();
     g.dirty.clear();
     g.clearAll = false;
     g.saveError.clear();

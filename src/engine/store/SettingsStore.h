@@ -6,7 +6,9 @@
 // The persistent key/value store of ints, floats and strings: DATA_DIR/settings.sqlite3.
 //
 // Reads come from memory (everything is loaded at Open); writes change memory and are committed by
-// Save(), in one transaction (WAL journal, synchronous=FULL), so what was saved survives a crash.
+// Save(), in one transaction (WAL journal, synchronous=NORMAL), so what was saved survives a killed
+// process; a thread of the store's own puts each commit on the disk right after, so no frame waits for
+// the disk and a power cut loses at most the last moment's saves, never the store.
 // A missing key, or a key stored with another type, reads as the default.
 //
 // Opening never loses the player's data:
@@ -54,6 +56,8 @@ class SettingsStore {
     // Commits every write since the last Save. Returns false when it could not, with an error logged unless
     // the last Save failed for the same reason; the writes stay pending and the next Save tries again.
     static bool Save();
+    // Waits until every Save so far is on the disk (the store's thread does this anyway, at once).
+    static void WaitForDisk();
 
     // Every entry, sorted by key.
     static std::vector<Entry> Entries();

@@ -20,9 +20,13 @@ namespace {
 std::vector<EventSystem*> g_systems;
 StaticReset::Entry g_reset([] { g_systems.clear(); });
 
+const std::vector<std::unique_ptr<Component>> NoComponents;
+
 void CollectGraphics(GameObject* o, bool root, std::vector<Graphic*>& out) {
     if (!o->activeInHierarchy()) return;
-    for (auto& c : o->components()) {
+    // Most objects hold neither (the look-ups are remembered per object; a type test per component is not).
+    bool look = o->GetComponent<Graphic>() || (!root && o->GetComponent<Canvas>());
+    for (auto& c : look ? o->components() : NoComponents) {
         if (!root)
             if (auto* nested = dynamic_cast<Canvas*>(c.get()); nested && !nested->enabled()) return;
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) out.push_back(g);
@@ -33,6 +37,7 @@ void CollectGraphics(GameObject* o, bool root, std::vector<Graphic*>& out) {
 
 bool BlocksRaycasts(const Graphic* g) {
     for (const GameObject* o = g->gameObject(); o; o = o->parent()) {
+        if (!o->GetComponent<CanvasGroup>()) continue;
         bool stop = false;
         for (auto& c : o->components()) {
             auto* group = dynamic_cast<CanvasGroup*>(c.get());

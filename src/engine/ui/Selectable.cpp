@@ -9,6 +9,7 @@
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
     for (const GameObject* o = gameObject(); o; o = o->parent()) {
+        if (!o->GetComponent<CanvasGroup>()) continue; // remembered per object, asked every frame
         bool stop = false;
         for (auto& c : o->components()) {
             auto* g = dynamic_cast<CanvasGroup*>(c.get());

@@ -165,6 +165,19 @@ const Sprite* BallShine() {
     return Make("ball_shine", r);
 }
 
+// Around the ball: a dark band against bright skies and a warm one against dark skies and their stars,
+// so the ball reads at a glance on every background.
+const Sprite* BallRing() {
+    if (auto* s = Sprite::Find("ball_ring")) return s;
+    int d = Px(0.78f);
+    float c = d * 0.5f, ball = Px(0.6f) * 0.5f;
+    SpriteRecipe r(d, d);
+    float inner = ball + 4, outer = c - 1; // the warm band, outside the dark one
+    r.Ring(c, c, (inner + outer) / 2, outer - inner, Color::Rgb(0xFF7A1A, 0.9f));
+    r.Ring(c, c, ball + 1.5f, 5, Color::Rgb(0x111018, 0.95f));
+    return Make("ball_ring", r);
+}
+
 const Sprite* BallShadow() {
     if (auto* s = Sprite::Find("ball_shadow")) return s;
     int w = Px(1.0f), h = Px(0.24f);

@@ -21,6 +21,7 @@ const Sprite* Bat(int pose);
 
 const Sprite* Ball();             // 0.6 m
 const Sprite* BallShine();        // the highlight over the ball
+const Sprite* BallRing();         // the contrast ring around the ball in play
 const Sprite* BallShadow();       // a soft ellipse, 1 m wide
 const Sprite* TrailGhost();       // a soft white disc, tinted by each trail
 const Sprite* SingularityGhost(); // a dark disc with a violet rim

@@ -408,6 +408,56 @@ TEST_F(Animators, DeactivatedObjectStartsAgainFromTheDefaultState) {
     EXPECT_EQ(journal, (Journal{"idle.enter", "idle.exit", "throw.enter", "throw.update", "idle.enter"}));
 }
 
+namespace {
+// Sets a trigger on its object's animator whenever it becomes active, as a switch showing a stored answer.
+class TriggerOnEnable : public Behaviour {
+    SMASHWALL_COMPONENT(TriggerOnEnable)
+  public:
+    Animator* animator = nullptr;
+    void OnEnable() override {
+        if (animator) animator->SetTrigger("on");
+    }
+};
+} // namespace
+
+TEST_F(Animators, ATriggerSetByASiblingAsTheObjectComesBackIsKeptAndOneFromBeforeIsDropped) {
+    auto c = AnimatorController::Make("switch");
+    auto& base = c->AddLayer("Base Layer");
+    base.AddState("off");
+    base.AddState("on");
+    base.AddTransition("off", "on").OnTrigger("on");
+    for (bool siblingFirst : {true, false}) {
+        SCOPED_TRACE(siblingFirst ? "sibling before the animator" : "sibling after the animator");
+        Animator* a = nullptr;
+        world->Build([&] {
+            GameObject* obj = world->CreateObject("switch");
+            TriggerOnEnable* sibling = siblingFirst ? obj->AddComponent<TriggerOnEnable>() : nullptr;
+            a = obj->AddComponent<Animator>(c);
+            if (!sibling) sibling = obj->AddComponent<TriggerOnEnable>();
+            sibling->animator = a;
+        });
+        for (int opening = 1; opening <= 3; ++opening) {
+            SCOPED_TRACE(opening);
+            Frames(2);
+            EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("on"));
+            a->gameObject()->SetActive(false);
+            a->gameObject()->SetActive(true);
+        }
+        a->gameObject()->SetActive(false);
+        world->Destroy(a->gameObject());
+        Frames(1);
+    }
+
+    // A trigger set before the object went away is not carried into its next activation.
+    Animator* a = Make(c);
+    Frames(1);
+    a->SetTrigger("on");
+    a->gameObject()->SetActive(false);
+    a->gameObject()->SetActive(true);
+    Frames(2);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("off"));
+}
+
 TEST_F(Animators, ControllerBuiltWithMistakesReportsThem) {
     auto c = AnimatorController::Make("typos");
     auto& base = c->AddLayer("Base Layer");

@@ -109,7 +109,7 @@ TEST_F(Lifecycle, HooksRunInFrameOrder) {
         world.reset();
         journal.clear();
         StaticReset::ResetAll();
-        world = std::make_unique<World>();
+        NewWorld();
         c.act(*this);
         EXPECT_EQ(journal, c.expected) << c.what;
     }

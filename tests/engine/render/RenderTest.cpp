@@ -297,7 +297,7 @@ TEST_F(RenderTest, HeadlessFramesNobodyDrawsStillEndInTheSamePicture) {
         world.reset();
         StaticReset::ResetAll();
         Screen::SetSize(100, 200);
-        world = std::make_unique<World>();
+        NewWorld();
         Application::SetHeadless(run != Run::Window);
         GameObject* cam = world->CreateObject("Main Camera");
         cam->tag = "MainCamera";

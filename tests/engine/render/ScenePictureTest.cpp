@@ -117,14 +117,10 @@ class ScenePictureTest : public TestWorld, public ::testing::WithParamInterface<
   public:
     ScenePictureTest() {
         SettingsStore::DeleteAll();
-        Input::Clear();
         Random::InitState(7);
         RegisterScenes();
     }
-    ~ScenePictureTest() override {
-        Input::Clear();
-        Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight);
-    }
+    ~ScenePictureTest() override { Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight); }
 };
 } // namespace
 

@@ -253,6 +253,37 @@ TEST_F(Store, AKilledWriterLeavesEveryFlushedValue) {
     }
 }
 
+// The store's own connection never checkpoints (that would sync on the main thread): its thread folds the
+// journal into the database file, so the journal stays bounded and the file alone holds what was saved.
+TEST_F(Store, ManySavesAreFoldedIntoTheDatabaseFileByTheStoresThread) {
+    ASSERT_TRUE(SettingsStore::Open(dir));
+    const int saves = 3500; // each commit adds at least one page to the journal until it is folded in
+    for (int i = 0; i < saves; ++i) {
+        SettingsStore::SetString("k" + std::to_string(i % 50), std::string(300, 'x') + std::to_string(i));
+        ASSERT_TRUE(SettingsStore::Save());
+        if (i % 500 == 499) SettingsStore::WaitForDisk(); // saves come in bursts, as in a game
+    }
+    SettingsStore::WaitForDisk();
+    fs::path db = fs::path(dir) / SettingsStore::FileName;
+    EXPECT_LT(fs::file_size(db.string() + "-wal"), uintmax_t(saves) * 4096);
+    // The database file without its journal, as a copy sees it.
+    fs::path alone = fs::path(dir) / "alone";
+    fs::create_directory(alone);
+    fs::copy_file(db, alone / "copy.sqlite3");
+    sqlite3* copy = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((alone / "copy.sqlite3").c_str(), &copy, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(copy, "SELECT count(*) FROM settings", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 50);
+    sqlite3_finalize(st);
+    sqlite3_close(copy);
+    SettingsStore::Close();
+    ASSERT_TRUE(SettingsStore::Open(dir));
+    EXPECT_EQ(SettingsStore::GetString("k49"), std::string(300, 'x') + std::to_string(saves - 1));
+}
+
 // Files that are not a store of ours, for whatever reason, are kept aside untouched; the game starts fresh.
 TEST_F(Store, ADamagedOrForeignFileIsKeptAsideUntouchedAndAFreshStoreIsUsed) {
     auto foreign = [](const char* sql, bool wal = false) {

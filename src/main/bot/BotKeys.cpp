@@ -1,4 +1,4 @@
-#include "main/BotKeys.h"
+#include "main/bot/BotKeys.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -10,11 +10,24 @@
 #include <vector>
 
 namespace {
-void PressKey(KeyCode key) {
+std::vector<Selectable*> g_focusable; // the last look at what the focus can reach, kept for its capacity
+} // namespace
+
+void BotKeys::PressKey(KeyCode key) {
     Input::KeyDown(key);
     Input::KeyUp(key); // lifted a frame later by the input module
 }
-} // namespace
+
+Selectable* BotKeys::Reachable(const GameObject* control) {
+    if (!EventSystem::current() || !control) return nullptr;
+    EventSystem::CollectFocusable(g_focusable);
+    auto it = std::find_if(g_focusable.begin(), g_focusable.end(), [&](Selectable* s) {
+        if (s->gameObject() == control) return true;
+        auto* proxy = dynamic_cast<TapProxy*>(s);
+        return proxy && proxy->target == control;
+    });
+    return it == g_focusable.end() ? nullptr : *it;
+}
 
 void BotKeys::Reset() {
     _target = nullptr;
@@ -28,21 +41,14 @@ BotKeys::Result BotKeys::Press(const GameObject* control, double now) {
         _nextKeyAt = now;
     }
     EventSystem* es = EventSystem::current();
-    if (!es || !control) return Result::CannotReach;
-    static std::vector<Selectable*> focusable; // kept for its capacity
-    EventSystem::CollectFocusable(focusable);
-    auto it = std::find_if(focusable.begin(), focusable.end(), [&](Selectable* s) {
-        if (s->gameObject() == control) return true;
-        auto* proxy = dynamic_cast<TapProxy*>(s);
-        return proxy && proxy->target == control;
-    });
-    if (it == focusable.end() || _tabs > int(focusable.size()) + 1) {
+    Selectable* focusable = Reachable(control);
+    if (!focusable || _tabs > int(g_focusable.size()) + 1) {
         Reset();
         return Result::CannotReach;
     }
     if (now < _nextKeyAt) return Result::Steering;
     _nextKeyAt = now + SecondsPerKey;
-    if (es->focusShown() && es->focused() == *it) {
+    if (es->focusShown() && es->focused() == focusable) {
         PressKey(KeyCode::Return);
         Reset();
         return Result::Pressed;

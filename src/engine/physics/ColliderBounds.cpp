@@ -1,4 +1,4 @@
-#include "app/ColliderBounds.h"
+#include "engine/physics/ColliderBounds.h"
 
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"

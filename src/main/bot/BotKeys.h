@@ -1,6 +1,8 @@
 #pragma once
 
 class GameObject;
+class Selectable;
+enum class KeyCode;
 
 // Presses a control as a person without a mouse does: Tab until the focus is on it, then Enter, one key
 // at a time at a person's pace. Through the input only, as every press of the bot.
@@ -17,6 +19,13 @@ class BotKeys {
     void Reset();
 
     static constexpr double SecondsPerKey = 0.3;
+
+    // The control the keyboard's focus can reach for `control` (itself, or the tap proxy of a world
+    // button), or null: covered, off, or not a control. The back key and the play-again keys press only
+    // such a control.
+    static Selectable* Reachable(const GameObject* control);
+    // A key down now and up a frame later.
+    static void PressKey(KeyCode key);
 
   private:
     const GameObject* _target = nullptr;

@@ -22,10 +22,8 @@ class GamePellTest : public TestWorld {
 
     GamePellTest() {
         SettingsStore::DeleteAll();
-        Input::Clear();
         SceneManager::RegisterScene("game_pell", BuildGamePell);
     }
-    ~GamePellTest() override { Input::Clear(); }
 
     void Load() {
         ASSERT_TRUE(world->LoadSceneNow("game_pell"));
@@ -40,17 +38,7 @@ class GamePellTest : public TestWorld {
     bool BatState(std::string_view state) const {
         return player()->animator()->GetCurrentAnimatorStateInfo(1).IsName(state);
     }
-    // A tap: down now, up a frame later.
-    void Tap(Vector2 screen = LowerTap) {
-        Input::Tap(screen);
-        Frames(2);
-    }
-    // Frames until `done` holds, at most `seconds`; whether it held.
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
+    using TestWorld::Tap;
+    // A tap on the lower half, where player one taps.
+    void Tap() { TestWorld::Tap(LowerTap); }
 };

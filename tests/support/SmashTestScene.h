@@ -115,13 +115,6 @@ class SmashTestScene : public TestWorld {
     }
 
     // Runs frames until `done` holds or `seconds` of real time have passed; true when it held.
-    bool RunUntil(const std::function<bool()>& done, float seconds, float dt = 1.0f / 60) {
-        for (float t = 0; t < seconds; t += dt) {
-            if (done()) return true;
-            world->Frame(dt);
-        }
-        return done();
-    }
 
     // Starts the wall with a first hit and waits until it is explodable; the ball is parked again.
     void MakeWallExplodable() {

@@ -1,0 +1,8 @@
+#pragma once
+#include "main/bot/BotScreen.h"
+
+// The question about data collection before the first game: a person agrees.
+class ConsentScreen final : public BotScreen {
+  public:
+    bool Play(BotContext& bot) override;
+};
