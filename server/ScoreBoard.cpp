@@ -10,6 +10,7 @@ namespace {
 // Keys: BOARD:SCOPE the sorted set; BOARD:SCOPE:m player -> member; for the windows BOARD:SCOPE:t
 // player -> time of the entry, BOARD:SCOPE:x the same times as scores, to find what has left the window;
 // BOARD:hist:PLAYER the reports a window may still pick, oldest first, values falling ("TICKS:VALUE").
+// BOARD:u the reports ("TICKS:PLAYER") whose games the server did not play again.
 // Times are 19-digit decimal ticks, so they compare exactly as text.
 constexpr const char* Common = R"lua(
 local D = {}
@@ -46,9 +47,11 @@ local function settle(b, h, id, cut)
 end
 )lua";
 
-// ARGV: board, player, value, time, today's cut, this week's cut, the most reports a history keeps.
+// ARGV: board, player, value, time, today's cut, this week's cut, the most reports a history keeps,
+// "1" for an unverified report.
 constexpr const char* ReportBody = R"lua(
 local base, id, v, t = ARGV[1], ARGV[2], ARGV[3], ARGV[4]
+if ARGV[8] == '1' then redis.call('SADD', base .. ':u', t .. ':' .. id) end
 local nv = tonumber(v)
 local h = base .. ':hist:' .. id
 while true do
@@ -72,7 +75,7 @@ return 1
 )lua";
 
 // ARGV: board, scope, the scope's cut (empty: all time), player (or empty), players' key prefix.
-// Answers {top, own}: each entry is player, value, time, rank, name.
+// Answers {top, own}: each entry is player, value, time, rank, name, 1 when unverified.
 constexpr const char* ReadBody = R"lua(
 local base, scope, cut, id, players = ARGV[1], ARGV[2], ARGV[3], ARGV[4], ARGV[5]
 local b = base .. ':' .. scope
@@ -84,7 +87,8 @@ if cut ~= '' then
 end
 local function entry(m, value, rank)
   local t, pid = unmember(m)
-  return {pid, value, t, rank, redis.call('HGET', players .. pid, 'name') or ''}
+  return {pid, value, t, rank, redis.call('HGET', players .. pid, 'name') or '',
+          redis.call('SISMEMBER', base .. ':u', t .. ':' .. pid)}
 end
 local top = {}
 local range = redis.call('ZREVRANGE', b, 0, 9, 'WITHSCORES')
@@ -141,13 +145,14 @@ int64_t Number(const RedisReply& r) {
 }
 
 std::optional<ScoresMessages::BoardEntry> Entry(const RedisReply& r) {
-    if (r.type != RedisReply::Type::Array || r.elements.size() != 5) return std::nullopt;
+    if (r.type != RedisReply::Type::Array || r.elements.size() != 6) return std::nullopt;
     ScoresMessages::BoardEntry e;
     e.player = r.elements[0].text;
     e.value = Number(r.elements[1]);
     e.dateTicks = std::stoll(r.elements[2].text);
     e.rank = Number(r.elements[3]);
     e.name = r.elements[4].text;
+    e.verified = Number(r.elements[5]) == 0;
     return e;
 }
 } // namespace
@@ -157,11 +162,12 @@ std::string ScoreBoard::PlayerKey(const std::string& player) {
 }
 
 void ScoreBoard::Report(const std::string& leaderboard, const std::string& player, int64_t value,
-                        int64_t nowTicks) {
+                        int64_t nowTicks, bool verified) {
     std::string board = BoardKey(leaderboard), v = std::to_string(value), t = Ticks19(nowTicks),
                 today = Ticks19(TimeScopeWindow::Start(TimeScope::Today, nowTicks)),
                 week = Ticks19(TimeScopeWindow::Start(TimeScope::Week, nowTicks));
-    Run(_redis, ReportScript(), {board, player, v, t, today, week, std::to_string(MaxHistory)});
+    Run(_redis, ReportScript(),
+        {board, player, v, t, today, week, std::to_string(MaxHistory), verified ? "0" : "1"});
 }
 
 ScoresMessages::BoardAnswer ScoreBoard::Read(const std::string& leaderboard, TimeScope scope,

@@ -27,7 +27,9 @@ class ScoreBoard {
     explicit ScoreBoard(RedisConnection& redis) : _redis(redis) {}
 
     // Throws RedisUnavailable.
-    void Report(const std::string& leaderboard, const std::string& player, int64_t value, int64_t nowTicks);
+    // `verified`: the server played the value's game again; an entry of an unverified report says so.
+    void Report(const std::string& leaderboard, const std::string& player, int64_t value, int64_t nowTicks,
+                bool verified = true);
     // The top ten with names, and `player`'s own entry (if any).
     ScoresMessages::BoardAnswer Read(const std::string& leaderboard, TimeScope scope,
                                      const std::optional<std::string>& player, int64_t nowTicks);

@@ -79,11 +79,12 @@ struct ScoresServer::Impl {
     httplib::Server http;
     RedisPool pool;
     RateLimiter players, addresses;
+    GameVerifier verifier;
     std::atomic<bool> storeDown{false}; // said once per outage
 
     explicit Impl(Configuration configuration)
         : c(std::move(configuration)), pool(c.redisHost, c.redisPort), players(c.playerRate),
-          addresses(c.addressRate) {}
+          addresses(c.addressRate), verifier(c.verify) {}
 
     using Handler = void (Impl::*)(const httplib::Request&, httplib::Response&, RedisConnection&);
 
@@ -120,6 +121,7 @@ struct ScoresServer::Impl {
     }
 
     void Register(const httplib::Request& req, httplib::Response& res, RedisConnection& redis) {
+        if (req.body.size() > ScoresApi::MaxBodyBytes) return Refuse(res, 413, "the body is too large");
         if (!IsJson(req)) return Refuse(res, 415, "the body must be application/json");
         std::string error;
         auto m = ScoresMessages::ReadRegisterRequest(req.body, error);
@@ -141,6 +143,10 @@ struct ScoresServer::Impl {
         std::string error;
         auto m = ScoresMessages::ReadReportRequest(req.body, error);
         if (!m) return Refuse(res, 400, error);
+        // Only a proof makes a report longer than any other body.
+        if (req.body.size() - std::min(req.body.size(), 2 * (m->proof ? m->proof->size() : 0)) >
+            ScoresApi::MaxBodyBytes)
+            return Refuse(res, 413, "the body is too large");
         if (!ScoresApi::IsPlayerId(m->player)) return Refuse(res, 400, "\"player\" is not a player id");
         std::optional<std::string> name;
         if (m->name) {
@@ -149,10 +155,34 @@ struct ScoresServer::Impl {
         }
         std::string stored;
         if (!Authorised(req, res, redis, m->player, &stored)) return;
+        bool verified = false;
+        if (m->proof && verifier.enabled()) {
+            GameVerifier::Result r = verifier.Verify(*m->proof);
+            switch (r.verdict) {
+            case GameVerifier::Verdict::Reproduced:
+                if (r.score != m->value)
+                    return Refuse(res, 422,
+                                  "the proof reaches " + std::to_string(r.score) + ", not the reported " +
+                                      std::to_string(m->value));
+                verified = true;
+                break;
+            case GameVerifier::Verdict::Malformed:
+                return Refuse(res, 422, "the proof is not one game that this server can play");
+            case GameVerifier::Verdict::TooLong:
+                return Refuse(res, 422, "the proof takes more than the server plays");
+            case GameVerifier::Verdict::Busy:
+                return Refuse(res, 503, "too many records are being checked, try again later");
+            case GameVerifier::Verdict::Unavailable:
+                std::cerr << "smashwall-scores: a proof could not be checked: " << r.detail << "\n";
+                return Refuse(res, 503, "records cannot be checked now, try again later");
+            case GameVerifier::Verdict::OtherVersion:
+                break; // stored, marked as unverified
+            }
+        }
         if (name && *name != stored) PlayerStore(redis).Rename(m->player, *name);
         ScoreBoard(redis).Report(req.matches[1], m->player, m->value,
-                                 ScoresApi::UtcTicks(std::chrono::system_clock::now()));
-        Reply(res, 200, ScoresMessages::WriteAccepted());
+                                 ScoresApi::UtcTicks(std::chrono::system_clock::now()), verified);
+        Reply(res, 200, ScoresMessages::WriteAccepted(verified));
     }
 
     void Board(const httplib::Request& req, httplib::Response& res, RedisConnection& redis) {
@@ -174,7 +204,7 @@ ScoresServer::ScoresServer(Configuration configuration)
     httplib::Server& http = s.http;
     int threads = std::max(1, s.c.threads);
     http.new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
-    http.set_payload_max_length(ScoresApi::MaxBodyBytes);
+    http.set_payload_max_length(ScoresApi::MaxReportBodyBytes); // the handlers hold the others to less
     http.set_tcp_nodelay(true); // an answer goes out in more than one write: no wait for the peer's ack
     http.set_read_timeout(5);
     http.set_write_timeout(5);

@@ -1,4 +1,6 @@
 #pragma once
+#include "GameVerifier.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +18,7 @@ class ScoresServer {
         int threads = 64;      // each kept-alive connection holds one while it is open
         int playerRate = 30;   // requests per second and player (0: no limit)
         int addressRate = 300; // requests per second and address (0: no limit)
+        GameVerifier::Configuration verify; // how record proofs are played again
     };
 
     explicit ScoresServer(Configuration configuration);

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -43,6 +44,18 @@ int main(int argc, char** argv) {
     app.add_option("--address-rate", c.addressRate,
                    "Requests per second from one address; 0: no limit (default 300)")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--game", c.verify.game,
+                   "The smashwall executable that plays record proofs again; without it every record is "
+                   "stored as unverified")
+        ->check(CLI::ExistingFile)
+        ->type_name("PATH");
+    app.add_option("--verify-seconds", c.verify.seconds, "Time limit of one proof's check (default 30)")
+        ->check(CLI::Range(1, 600));
+    app.add_option("--verify-memory-mb", c.verify.memoryMb,
+                   "Address space of one proof's check in MiB; 0: not limited (default 2048)")
+        ->check(CLI::Range(0, 65536));
+    app.add_option("--verifiers", c.verify.slots, "Proofs checked at once (default 2)")
+        ->check(CLI::Range(1, 64));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -52,6 +65,8 @@ int main(int argc, char** argv) {
         std::cerr << "smashwall-scores: --redis must be HOST:PORT\n";
         return 2;
     }
+    // Each check runs in a directory of its own.
+    if (!c.verify.game.empty()) c.verify.game = std::filesystem::absolute(c.verify.game).string();
     std::signal(SIGPIPE, SIG_IGN);
     ScoresServer server(c);
     if (!server.Bind()) return 1;

@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
             ? (std::filesystem::path(dataDir) / LocalGamesService::FileName).string()
             : options.leaderboardFile);
     OnlineGamesService::SetDefaultServer(options.scoresServer);
+    replay.RecordProofs(dataDir, options);
     AdService::Use(
         std::make_unique<HouseAds>(options.ads == "none" ? HouseAds::Fill::Never : HouseAds::Fill::Always));
 
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
         } else {
             code = FrameLoop::Run(loop, world, options, summary);
         }
-        replay.End();
+        if (int ended = replay.End(std::cout, std::cerr)) code = ended;
     }
     // The last reports of the run still go out, within the requests' own time limits.
     ScoresHttpWorker::Finish(std::chrono::milliseconds(ScoresHttpWorker::TimeoutMs));

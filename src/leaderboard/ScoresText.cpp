@@ -198,6 +198,10 @@ std::string ScoresText::FitToColumn(Text* column, const std::string& line) {
     return fitted;
 }
 
+std::string ScoresText::ValueText(const LeaderboardScore& score) {
+    return (score.verified ? "" : std::string(UnverifiedMark)) + score.formattedValue;
+}
+
 void ScoresText::HighScoreFetchedHandler(const LeaderboardScore& userScore,
                                          const std::vector<LeaderboardScore>& topTenScores,
                                          const std::vector<std::string>& userNames) {
@@ -207,12 +211,12 @@ void ScoresText::HighScoreFetchedHandler(const LeaderboardScore& userScore,
     for (size_t i = 0; i < listed; ++i) {
         const std::string& name = i < userNames.size() ? userNames[i] : topTenScores[i].userID;
         names += FitToColumn(LeaderBoardNames, GetTruncatedFormattedName(name, topTenScores[i].rank));
-        scores += fmt::format(fmt::runtime(ScoreTemplate), topTenScores[i].formattedValue);
+        scores += fmt::format(fmt::runtime(ScoreTemplate), ValueText(topTenScores[i]));
     }
     for (size_t i = listed; i < size_t(MaxListed); ++i)
         scores += "\n";
     if (userScore.rank > MaxListed && userScore.value > 0 && !userScore.formattedValue.empty()) {
-        scores += fmt::format(fmt::runtime(ScoreTemplate), userScore.formattedValue);
+        scores += fmt::format(fmt::runtime(ScoreTemplate), ValueText(userScore));
         // The names list the entries, all of them, then the player's own.
         const size_t ownAt = topTenScores.size();
         const std::string& own = ownAt < userNames.size() ? userNames[ownAt] : userScore.userID;

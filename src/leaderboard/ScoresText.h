@@ -19,6 +19,7 @@ class ScoresText : public Behaviour {
   public:
     static constexpr const char* NameTemplate = "{0}. {1}";
     static constexpr const char* ScoreTemplate = "{0}\n";
+    static constexpr const char* UnverifiedMark = "*"; // before a value the server could not check
     static constexpr int MaxListed = 10;
     static constexpr int NameLineUnits = 18; // UTF-16 units of a name line
     static constexpr float AndroidTextDelay = 3.0f;
@@ -49,6 +50,8 @@ class ScoresText : public Behaviour {
     // then a line break.
     static std::string GetTruncatedFormattedName(const std::string& userName, int rank);
     static bool HasCharsFromRightToLeftLanguage(const std::string& text);
+    // The value as listed: marked when the online server stored it unverified.
+    static std::string ValueText(const LeaderboardScore& score);
     // Whether any single UTF-16 unit of `text` belongs to the class `langRegex` (ArabicRegex, HebrewRegex).
     static bool HasCharFromLanguage(const std::string& text, std::string_view langRegex);
     // The characters in reverse order.

@@ -60,6 +60,16 @@ CLI::Validator Decimal() {
         "", "decimal");
 }
 
+// A file the run reads: "no WHAT file PATH" when there is none.
+CLI::Validator InputFile(const std::string& what) {
+    return CLI::Validator(
+        [what](std::string& v) {
+            std::error_code ec;
+            return std::filesystem::is_regular_file(v, ec) ? std::string() : "no " + what + " file " + v;
+        },
+        "", "file");
+}
+
 // Every option that takes a value takes the next word as it is, even when it is empty or starts with
 // '-' (an offset such as -05:00), which CLI11 would read as an option name. An empty value is never
 // meant: it is what a script with an unset variable passes. False, with the message, for an empty one.
@@ -192,12 +202,13 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv,
     app.add_option("--replay", o.replay,
                    "Play a replay written by --record again, frame for frame (headless or in the window)")
         ->type_name("FILE")
-        ->check(CLI::Validator(
-            [](std::string& v) {
-                std::error_code ec;
-                return std::filesystem::is_regular_file(v, ec) ? std::string() : "no replay file " + v;
-            },
-            "", "file"));
+        ->check(InputFile("replay"));
+    app.add_option("--verify-game", o.verifyGame,
+                   "Play the proof of one game (what a record report carries) headless in a fresh, temporary "
+                   "data directory and print its final score; 2: a malformed or cut proof, 3: another "
+                   "version's")
+        ->type_name("FILE")
+        ->check(InputFile("proof"));
     app.add_option("--scores-server", o.scoresServer,
                    "Online scores server (smashwall-scores) to use as the games service, instead of the local "
                    "leaderboard file")
@@ -249,6 +260,18 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv,
                 << "Run with --help for more information.\n";
             return {true, BadArguments};
         }
+    }
+    if (!o.verifyGame.empty()) {
+        // A proof holds everything of its game, and its check touches nothing of the player's.
+        for (const char* taken : {"--replay", "--record", "--bot", "--seed", "--now", "--utc-offset", "--size",
+                                  "--scene", "--ads", "--consent", "--data-dir", "--leaderboard",
+                                  "--scores-server", "--games", "--frames", "--screenshot", "--fullscreen"}) {
+            if (app.count(taken) == 0) continue;
+            err << "smashwall: " << taken << " cannot be given with --verify-game\n"
+                << "Run with --help for more information.\n";
+            return {true, BadArguments};
+        }
+        o.headless = true;
     }
     if (o.headless && o.games > 0 && !o.bot) {
         err << "smashwall: --games in a headless run needs --bot (nobody else can play there)\n"

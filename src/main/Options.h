@@ -27,6 +27,7 @@ struct Options {
     bool fullscreen = false;     // start in desktop fullscreen, whatever the stored choice
     std::string record;          // replay file to write, or empty
     std::string replay;          // replay file to play back, or empty
+    std::string verifyGame;      // proof of one game to play and score, or empty
     std::string scoresServer;    // URL of the online scores server; empty: the setting, else the local file
     std::string frameTimes;      // CSV file of every frame's wall time, or empty
 };

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -46,6 +47,53 @@ bool Number(const std::string& s, float& out, float min, float max) {
         return false;
     out = v;
     return true;
+}
+
+// Percent-encoding keeps a key or a string value one word.
+std::string Escape(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s) {
+        if (c > 0x20 && c < 0x7f && c != '%') {
+            out += char(c);
+        } else {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            out += buf;
+        }
+    }
+    return out;
+}
+
+bool Unescape(const std::string& s, std::string& out) {
+    out.clear();
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '%') {
+            out += s[i];
+            continue;
+        }
+        unsigned v = 0;
+        if (i + 2 >= s.size()) return false;
+        auto [p, ec] = std::from_chars(s.data() + i + 1, s.data() + i + 3, v, 16);
+        if (ec != std::errc() || p != s.data() + i + 3) return false;
+        out += char(v);
+        i += 2;
+    }
+    return true;
+}
+
+// A setting's value as its type reads it back.
+bool SettingValue(const std::string& type, const std::string& text, std::string& value) {
+    if (type == "int") {
+        int v = 0;
+        value = text;
+        return Integer(text, v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    }
+    if (type == "float") {
+        float v = 0;
+        value = text;
+        return Number(text, v, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+    }
+    return type == "string" && Unescape(text, value);
 }
 
 std::string Float(float v) {
@@ -204,6 +252,29 @@ std::optional<Replay> Replay::Parse(const std::string& text, const std::vector<s
                 if (w.size() != 2 || (w[1] != "yes" && w[1] != "no"))
                     return fail("consent must be yes or no");
                 r.consent = w[1];
+            } else if (key == "game") {
+                if (!r.game.empty()) return fail("a second game line");
+                if (w.size() != 2) return fail("expected \"game VERSION\"");
+                r.game = w[1];
+            } else if (key == "time") {
+                if (!r.time.empty()) return fail("a second time line");
+                if (w.size() != TimeValues + 1) return fail("expected \"time\" and ten numbers");
+                for (size_t i = 1; i < w.size(); ++i) {
+                    char* end = nullptr;
+                    double v = std::strtod(w[i].c_str(), &end);
+                    if (end != w[i].c_str() + w[i].size() || !std::isfinite(v) || v < 0)
+                        return fail("time: bad number \"" + w[i] + "\"");
+                    r.time.push_back(v);
+                }
+            } else if (key == "setting") {
+                Setting st;
+                // An empty string value leaves no fourth word.
+                if (w.size() == 3 && w[2] == "string") w.push_back("");
+                if (w.size() != 4 || !Unescape(w[1], st.key) || st.key.empty() ||
+                    !SettingValue(w[2], w[3], st.value))
+                    return fail("expected \"setting KEY int|float|string VALUE\"");
+                st.type = w[2];
+                r.settings.push_back(std::move(st));
             } else if (key == "frames" && w.size() == 1) {
                 const char* missing = !haveSeed    ? "seed"
                                       : !haveClock ? "clock"
@@ -257,7 +328,24 @@ std::string Replay::HeaderText() const {
     return std::string(Magic) + " " + std::to_string(Version) + "\nseed " + std::to_string(seed) +
            "\nclock " + now + " " + DateTime::FormatUtcOffset(utcOffsetMinutes) + "\nsize " +
            std::to_string(width) + "x" + std::to_string(height) + "\nscene " + scene + "\nads " + ads +
-           (consent.empty() ? "" : "\nconsent " + consent) + "\nframes\n";
+           (consent.empty() ? "" : "\nconsent " + consent) + (game.empty() ? "" : "\ngame " + game) +
+           SettingsText() + "\nframes\n";
+}
+
+std::string Replay::SettingsText() const {
+    std::string out;
+    if (!time.empty()) {
+        out += "\ntime";
+        for (double v : time) {
+            char buf[40];
+            std::snprintf(buf, sizeof buf, " %a", v);
+            out += buf;
+        }
+    }
+    for (const Setting& st : settings)
+        out += "\nsetting " + Escape(st.key) + " " + st.type + " " +
+               (st.type == "string" ? Escape(st.value) : st.value);
+    return out;
 }
 
 std::string Replay::StepLine(float seconds, long count) {

@@ -19,6 +19,10 @@
 //   scene logo
 //   ads house
 //   consent yes                the answer given with --consent (no such line when none was)
+//   game 0.1.0                 the game version that recorded it (a proof of one game, see ReplayProof)
+//   time A B ...               the game clock as the recorded scene found it: ten numbers, exact (%a)
+//   setting KEY int|float|string VALUE   the store as the recorded scene found it; in a string, bytes
+//                              outside printable ASCII, and '%', are written as %XX
 //   frames
 //   step 0.0166666675 120      the next 120 frames each last this many seconds
 //   at 120 down 9 540 480      before frame 120: finger 9 goes down at (540, 480)
@@ -41,6 +45,11 @@ struct Replay {
         float seconds = 0;
         long count = 0;
     };
+    struct Setting {
+        std::string key;
+        std::string type; // "int", "float" or "string"
+        std::string value;
+    };
 
     uint32_t seed = 0;
     std::string now; // local date-time, "YYYY-MM-DDTHH:MM:SS"
@@ -50,6 +59,10 @@ struct Replay {
     std::string scene;
     std::string ads = "house";
     std::string consent; // "yes", "no" or empty
+    std::string game;    // the recording game's version, or empty
+    std::vector<Setting> settings;
+    std::vector<double> time; // the game clock's state, or empty
+    static constexpr size_t TimeValues = 10;
     std::vector<Step> steps;
     std::vector<Event> events; // in frame order
     bool complete = false;     // its "end" line was there
@@ -65,6 +78,7 @@ struct Replay {
 
     // The lines a writer puts down.
     std::string HeaderText() const;
+    std::string SettingsText() const; // the "setting" lines, each after a line end
     static std::string StepLine(float seconds, long count);
     static std::string EventLine(const Event& e);
     static std::string EndLine(long frames);

@@ -15,6 +15,11 @@ bool ReplayRecorder::Open(const std::string& path, const Replay& header, std::st
         return false;
     }
     _path = path;
+    _frame = 0;
+    _stepSeconds = 0;
+    _stepCount = 0;
+    _failed = false;
+    _inFrame = false;
     Write(header.HeaderText());
     Input::SetObserver([this](const InputEvent& e) { Observe(e); });
     Log::Message("Recording the replay to " + path);

@@ -12,7 +12,8 @@
 //
 //   POST /v1/players                       {"name"}                  -> 201 {"player","token","name"}
 //   GET  /v1/players/ID                    (Authorization)           -> 200 {"player","name"}
-//   POST /v1/leaderboards/BOARD/scores     {"player","value"[,"name"]} (Authorization) -> 200 {"accepted"}
+//   POST /v1/leaderboards/BOARD/scores     {"player","value"[,"name"][,"proof"]} (Authorization)
+//                                                                    -> 200 {"accepted","verified"}
 //   GET  /v1/leaderboards/BOARD/SCOPE[?player=ID]                    -> 200 {"entries":[...],"own":...}
 //
 // Authorization is "Bearer TOKEN". Every refusal is a 4xx (5xx: the server's own trouble) with
@@ -21,7 +22,10 @@ namespace ScoresApi {
 inline constexpr int64_t MaxValue = int64_t(1) << 53; // the largest integer every JSON reader keeps exactly
 inline constexpr size_t MaxNameUnits = 18;            // UTF-16 units, as the leaderboard screen cuts a line
 inline constexpr size_t MaxNameBytes = 1024;          // of a name as sent, before cleaning
-inline constexpr size_t MaxBodyBytes = 4096;
+inline constexpr size_t MaxBodyBytes = 4096;       // of any body, not counting a report's proof
+inline constexpr size_t MaxProofBytes = 256 * 1024; // of a report's proof, as text
+// A report's body: JSON writes a proof's line ends as two bytes each.
+inline constexpr size_t MaxReportBodyBytes = MaxBodyBytes + 2 * MaxProofBytes;
 inline constexpr size_t PlayerIdLength = 32; // lower-case hex
 inline constexpr size_t TokenLength = 64;    // lower-case hex
 inline constexpr size_t MaxLeaderboardIdLength = 64;

@@ -75,11 +75,13 @@ json EntryJson(const ScoresMessages::BoardEntry& e) {
             {"name", e.name},
             {"value", e.value},
             {"rank", e.rank},
-            {"date", std::to_string(e.dateTicks)}};
+            {"date", std::to_string(e.dateTicks)},
+            {"verified", e.verified}};
 }
 
 std::optional<ScoresMessages::BoardEntry> ReadEntry(const json& v, std::string& error) {
-    std::optional<json> j = ReadObject(v.dump(), {"player", "name", "value", "rank", "date"}, {}, error);
+    std::optional<json> j =
+        ReadObject(v.dump(), {"player", "name", "value", "rank", "date"}, {"verified"}, error);
     if (!j) return std::nullopt;
     ScoresMessages::BoardEntry e;
     std::string date;
@@ -92,6 +94,13 @@ std::optional<ScoresMessages::BoardEntry> ReadEntry(const json& v, std::string& 
         e.dateTicks = std::stoll(date, &used);
     } catch (...) {
         used = 0;
+    }
+    if (j->contains("verified")) {
+        if (!j->at("verified").is_boolean()) {
+            error = "\"verified\" must be true or false";
+            return std::nullopt;
+        }
+        e.verified = j->at("verified").get<bool>();
     }
     if (used == 0 || used != date.size() || !ScoresApi::IsPlayerId(e.player)) {
         error = "a malformed entry";
@@ -108,6 +117,7 @@ std::string Write(const RegisterRequest& m) { return Dump({{"name", m.name}}); }
 std::string Write(const ReportRequest& m) {
     json j = {{"player", m.player}, {"value", m.value}};
     if (m.name) j["name"] = *m.name;
+    if (m.proof) j["proof"] = *m.proof;
     return Dump(j);
 }
 std::string Write(const RegisterAnswer& m) {
@@ -121,7 +131,7 @@ std::string Write(const BoardAnswer& m) {
     return Dump({{"entries", entries}, {"own", m.own ? EntryJson(*m.own) : json(nullptr)}});
 }
 std::string WriteError(std::string_view text) { return Dump({{"error", std::string(text)}}); }
-std::string WriteAccepted() { return Dump({{"accepted", true}}); }
+std::string WriteAccepted(bool verified) { return Dump({{"accepted", true}, {"verified", verified}}); }
 
 std::optional<RegisterRequest> ReadRegisterRequest(std::string_view body, std::string& error) {
     std::optional<json> j = ReadObject(body, {"name"}, {}, error);
@@ -131,7 +141,7 @@ std::optional<RegisterRequest> ReadRegisterRequest(std::string_view body, std::s
 }
 
 std::optional<ReportRequest> ReadReportRequest(std::string_view body, std::string& error) {
-    std::optional<json> j = ReadObject(body, {"player", "value"}, {"name"}, error);
+    std::optional<json> j = ReadObject(body, {"player", "value"}, {"name", "proof"}, error);
     ReportRequest m;
     if (!j || !String(*j, "player", m.player, error) ||
         !Integer(*j, "value", 0, ScoresApi::MaxValue, m.value, error))
@@ -140,6 +150,15 @@ std::optional<ReportRequest> ReadReportRequest(std::string_view body, std::strin
         std::string name;
         if (!String(*j, "name", name, error)) return std::nullopt;
         m.name = std::move(name);
+    }
+    if (j->contains("proof")) {
+        std::string proof;
+        if (!String(*j, "proof", proof, error)) return std::nullopt;
+        if (proof.size() > ScoresApi::MaxProofBytes) {
+            error = "the proof is larger than " + std::to_string(ScoresApi::MaxProofBytes) + " bytes";
+            return std::nullopt;
+        }
+        m.proof = std::move(proof);
     }
     return m;
 }
@@ -188,7 +207,7 @@ std::optional<BoardAnswer> ReadBoardAnswer(std::string_view body, std::string& e
 }
 
 bool ReadAccepted(std::string_view body, std::string& error) {
-    std::optional<json> j = ReadObject(body, {"accepted"}, {}, error);
+    std::optional<json> j = ReadObject(body, {"accepted"}, {"verified"}, error);
     if (!j) return false;
     if (j->at("accepted") != true) {
         error = "the report was not accepted";

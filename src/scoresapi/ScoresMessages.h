@@ -16,6 +16,7 @@ struct ReportRequest {
     std::string player;
     int64_t value = 0;
     std::optional<std::string> name; // a new display name, if it changed
+    std::optional<std::string> proof; // the game that reached the value, for the server to play again
 };
 struct RegisterAnswer {
     std::string player;
@@ -32,6 +33,7 @@ struct BoardEntry {
     int64_t value = 0;
     int64_t rank = 0;      // 1 is best
     int64_t dateTicks = 0; // when the value was reached: UTC ticks of 100 ns since 0001-01-01
+    bool verified = true;  // false: the server could not play the value's game again
 };
 struct BoardAnswer {
     std::vector<BoardEntry> entries; // best first
@@ -44,7 +46,7 @@ std::string Write(const RegisterAnswer& m);
 std::string Write(const PlayerAnswer& m);
 std::string Write(const BoardAnswer& m);
 std::string WriteError(std::string_view text);
-std::string WriteAccepted();
+std::string WriteAccepted(bool verified);
 
 std::optional<RegisterRequest> ReadRegisterRequest(std::string_view body, std::string& error);
 std::optional<ReportRequest> ReadReportRequest(std::string_view body, std::string& error);

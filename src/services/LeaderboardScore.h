@@ -10,4 +10,5 @@ struct LeaderboardScore {
     std::string formattedValue; // with the service's thousands separators
     int rank = 0;               // 1 is best
     std::string date;           // stored date-time text of the report
+    bool verified = true;       // false: the online server could not play the value's game again
 };

@@ -15,9 +15,11 @@
 
 namespace {
 std::string g_defaultServer;
+OnlineGamesService::ProofSource g_proofSource;
 bool g_warned = false; // during the current outage
 StaticReset::Entry g_reset([] {
     g_defaultServer.clear();
+    g_proofSource = nullptr;
     g_warned = false;
 });
 
@@ -63,6 +65,7 @@ LeaderboardScore ToScore(const ScoresMessages::BoardEntry& e, const std::string&
     s.value = e.value;
     s.formattedValue = ScoreFormat::Thousands(e.value);
     s.rank = int(std::min<int64_t>(e.rank, INT32_MAX));
+    s.verified = e.verified;
     s.date = StoredDateTime::Write(DateTime(e.dateTicks, DateTimeKind::Utc));
     return s;
 }
@@ -75,6 +78,8 @@ void PostSuccess(GamesService::SuccessCallback callback, bool ok) {
 } // namespace
 
 void OnlineGamesService::SetDefaultServer(std::string url) { g_defaultServer = std::move(url); }
+
+void OnlineGamesService::SetProofSource(ProofSource source) { g_proofSource = std::move(source); }
 
 std::string OnlineGamesService::ServerUrl() {
     std::string url = g_defaultServer.empty() ? SettingsStore::GetString(ServerKey) : g_defaultServer;
@@ -176,7 +181,8 @@ void OnlineGamesService::ReportScore(int64_t score, const std::string& leaderboa
         return;
     }
     auto state = _state;
-    ScoresMessages::ReportRequest request{state->user.id, score, state->user.userName};
+    ScoresMessages::ReportRequest request{state->user.id, score, state->user.userName, std::nullopt};
+    if (g_proofSource) request.proof = g_proofSource(score);
     ScoresHttpWorker::Submit(
         {"POST", state->url + ScoresApi::ScoresPath(leaderboardID), ScoresMessages::Write(request),
          state->token, state->timeoutMs},

@@ -2,8 +2,10 @@
 #include "services/GamesService.h"
 #include "services/ScoresHttpWorker.h"
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The games service on a scores server (smashwall-scores): the same calls and the same three time scopes
@@ -29,6 +31,10 @@ class OnlineGamesService : public GamesService {
     static std::string ServerUrl();
     // A URL the service can use: http:// or https://, a host, nothing that curl would read differently.
     static bool IsServerUrl(const std::string& url);
+    // The proof of the game that reached a score, for its report; nullopt: none (the server then stores
+    // the score as unverified).
+    using ProofSource = std::function<std::optional<std::string>(int64_t score)>;
+    static void SetProofSource(ProofSource source);
 
     struct Configuration {
         std::string url;

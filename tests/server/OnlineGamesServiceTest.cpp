@@ -1,6 +1,7 @@
 #include "ServerProcesses.h"
 
 #include "engine/store/SettingsStore.h"
+#include "leaderboard/ScoresText.h"
 #include "services/GamesServiceCallbacks.h"
 #include "services/OnlineGamesService.h"
 #include "support/TempDataDir.h"
@@ -189,4 +190,20 @@ TEST(OnlineGamesServiceUrl, OnlyPlainHttpAddressesAreServers) {
     for (const char* bad : {"", "ftp://host", "file:///etc/passwd", "http://", "http:///x", "127.0.0.1:8080",
                             "http://user:pw@host", "http://host/?a=1", "http://ho st", "http://host\r\nX: y"})
         EXPECT_FALSE(OnlineGamesService::IsServerUrl(bad)) << bad;
+}
+
+TEST_F(OnlineGamesServiceTest, AScoreTheServerCouldNotCheckComesBackMarked) {
+    // This server has no game to play proofs with: whatever is reported stays unverified.
+    auto service = As(server.url(), "Unchecked");
+    ASSERT_EQ(SignIn(*service), true);
+    ASSERT_EQ(Report(*service, 4200), true);
+    GamesService::Scores scores;
+    ASSERT_EQ(Load(*service, TimeScope::AllTime, &scores), true);
+    ASSERT_EQ(scores.scores.size(), 1u);
+    EXPECT_FALSE(scores.scores[0].verified);
+    EXPECT_FALSE(scores.localUserScore.verified);
+    EXPECT_EQ(ScoresText::ValueText(scores.scores[0]), "*4,200");
+    LeaderboardScore checked = scores.scores[0];
+    checked.verified = true;
+    EXPECT_EQ(ScoresText::ValueText(checked), "4,200");
 }

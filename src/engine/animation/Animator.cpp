@@ -40,7 +40,9 @@ struct Animator::Runtime {
         float weight = 0;
         float refWeight = 0;
         std::shared_ptr<const void> refAcc;
+        // What the binding writes to, found again only when objects or components come, go or move.
         void* target = nullptr;
+        bool targetKnown = false;
     };
 
     std::shared_ptr<const Controller> controller; // the one bound
@@ -49,6 +51,7 @@ struct Animator::Runtime {
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours; // per flat state
     std::vector<StateMachineBehaviour*> flat;
     std::vector<BindingState> bindings;
+    unsigned long targetsLive = ~0ul, targetsHierarchy = ~0ul; // the epochs the known targets were found in
     bool bound = false;
     bool awake = false;
     bool behavioursEnabled = false;
@@ -592,6 +595,24 @@ struct Animator::Updater {
         }
     }
 
+    // The binding's target, looked up by path and property once and again after any change to which
+    // objects and components there are (a write can make or destroy some, so this is checked per binding).
+    void* Target(size_t b, const Controller::Binding& d) {
+        if (rt.targetsLive != Component::liveEpoch() || rt.targetsHierarchy != Transform::hierarchyEpoch()) {
+            for (auto& bs : rt.bindings)
+                bs.targetKnown = false;
+            rt.targetsLive = Component::liveEpoch();
+            rt.targetsHierarchy = Transform::hierarchyEpoch();
+        }
+        auto& bs = rt.bindings[b];
+        if (!bs.targetKnown) {
+            GameObject* o = d.path.empty() ? animator.gameObject() : animator.gameObject()->FindChild(d.path);
+            bs.target = o ? d.property->find(*o) : nullptr;
+            bs.targetKnown = true;
+        }
+        return bs.target;
+    }
+
     void Write() {
         const auto& defs = c.bindings();
         for (size_t b = 0; b < rt.bindings.size(); ++b) {
@@ -600,8 +621,7 @@ struct Animator::Updater {
             bs.touched = false;
             if (!now && !bs.animated) continue;
             const auto& d = defs[b];
-            GameObject* o = d.path.empty() ? animator.gameObject() : animator.gameObject()->FindChild(d.path);
-            void* t = o ? d.property->find(*o) : nullptr;
+            void* t = Target(b, d);
             if (!t) {
                 bs.animated = now;
                 continue;

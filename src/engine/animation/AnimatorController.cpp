@@ -177,23 +177,7 @@ int AnimatorController::stateCount() const {
     return n;
 }
 
-int AnimatorController::StateOffset(int layerIndex) const {
-    Prepare();
-    return _stateOffsets[size_t(layerIndex)];
-}
-
-const std::vector<AnimatorController::Binding>& AnimatorController::bindings() const {
-    Prepare();
-    return _bindings;
-}
-
-const std::vector<int>& AnimatorController::trackBindings(int layerIndex, int state) const {
-    Prepare();
-    return _trackBindings[size_t(_stateOffsets[size_t(layerIndex)] + state)];
-}
-
 void AnimatorController::Prepare() const {
-    if (_prepared) return;
     _prepared = true;
     _bindings.clear();
     _trackBindings.clear();

@@ -101,14 +101,25 @@ class AnimatorController {
         std::string path;
         const struct AnimationProperty* property = nullptr;
     };
-    const std::vector<Binding>& bindings() const;
+    // These are asked for every frame by every animator: inline, and worked out only when not yet done.
+    const std::vector<Binding>& bindings() const {
+        if (!_prepared) Prepare();
+        return _bindings;
+    }
     // For state s of layer l, the binding index of each track of its clip (-1: property unknown).
-    const std::vector<int>& trackBindings(int layer, int state) const;
-    int stateCount() const;           // over all layers
-    int StateOffset(int layer) const; // index of the layer's first state in the flat order
+    const std::vector<int>& trackBindings(int layer, int state) const {
+        if (!_prepared) Prepare();
+        return _trackBindings[size_t(_stateOffsets[size_t(layer)] + state)];
+    }
+    int stateCount() const; // over all layers
+    // Index of the layer's first state in the flat order.
+    int StateOffset(int layer) const {
+        if (!_prepared) Prepare();
+        return _stateOffsets[size_t(layer)];
+    }
 
   private:
-    void Prepare() const;
+    void Prepare() const; // works the bindings out afresh
     std::string _name;
     std::deque<Layer> _layers;
     std::vector<int> _triggers; // hashes

@@ -19,6 +19,15 @@ class Time {
 
     static void Reset();
 
+    // All of it, so that a run can take up the time of another exactly where it was.
+    struct State {
+        float timeScale, fixedDeltaTime, maximumDeltaTime, deltaTime, unscaledDeltaTime;
+        double time, unscaledTime, fixedTime, realtime;
+        long frameCount;
+    };
+    static State Save();
+    static void Restore(const State& s);
+
   private:
     friend class World;
     static inline float _deltaTime = 0;

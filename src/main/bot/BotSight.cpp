@@ -5,8 +5,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
-#include <cstring>
-
 namespace {
 // Tells the bot when what it looked up may be gone: a scene was loaded, or a component went (an object
 // that goes takes its components with it).
@@ -22,13 +20,16 @@ class SceneChanges : public EngineSystem {
 };
 } // namespace
 
-void BotSight::LookAt(World& world) { _world = &world; }
+void BotSight::LookAt(World& world) {
+    _world = &world;
+    _changes = world.GetOrAddSystem<SceneChanges>();
+}
 
-unsigned long BotSight::sceneLoads() const { return _world->GetOrAddSystem<SceneChanges>()->loads; }
+unsigned long BotSight::sceneLoads() const { return static_cast<SceneChanges*>(_changes)->loads; }
 
 const std::vector<GameObject*>& BotSight::Resolve(const char* key, bool byTag) {
     World& world = *_world;
-    auto* changes = world.GetOrAddSystem<SceneChanges>();
+    auto* changes = static_cast<SceneChanges*>(_changes);
     if (changes->changes != _seenEpoch || world.objects().size() != _seenObjects ||
         Transform::hierarchyEpoch() != _seenHierarchy) {
         _seen.clear();
@@ -37,8 +38,10 @@ const std::vector<GameObject*>& BotSight::Resolve(const char* key, bool byTag) {
         _seenObjects = world.objects().size();
         _seenHierarchy = Transform::hierarchyEpoch();
     }
+    // The names are the game's constants, so the same address is the same name; another address with the
+    // same text gets a sighting of its own the first time.
     for (Sighting& s : _seen)
-        if (s.byTag == byTag && std::strcmp(s.key, key) == 0) return s.objects;
+        if (s.key == key && s.byTag == byTag) return s.objects;
     Sighting& s = _seen.emplace_back(Sighting{key, byTag, {}});
     for (const auto& o : world.objects())
         if (byTag ? o->tag == key : o->name == key) s.objects.push_back(o.get());

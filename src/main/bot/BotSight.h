@@ -3,6 +3,7 @@
 #include <vector>
 
 class GameObject;
+class EngineSystem;
 class World;
 
 // How the bot finds what is on the screen: by name or by tag, including objects that are switched off (so
@@ -35,6 +36,7 @@ class BotSight {
         std::vector<GameObject*> objects;
     };
     World* _world = nullptr;
+    EngineSystem* _changes = nullptr; // the world's SceneChanges, looked up once a frame
     std::vector<Sighting> _seen;
     unsigned long _generation = 0;
     unsigned long _seenEpoch = ~0ul;

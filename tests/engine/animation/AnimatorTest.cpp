@@ -357,6 +357,34 @@ TEST_F(Animators, KeyFramesOnChildrenAndStartValuesWhenAStateLetsGo) {
     EXPECT_EQ(arm->GetComponent<Tinted>()->color, Color::green());
 }
 
+// The animator finds what it writes to once, so it must notice a child that goes, one that comes in its
+// place and a component that turns up later.
+TEST_F(Animators, KeyFramesFollowAChildThatIsReplacedOrGainsTheAnimatedComponent) {
+    AnimationProperties::RegisterColor<Tinted>(
+        "Tinted.color", [](const Tinted& t) { return t.color; }, [](Tinted& t, Color c) { t.color = c; });
+    auto slide = AnimationClip::Make("slide", 1, true);
+    slide->Position("arm", {{0, {0, 0}}, {1, {10, 0}}})
+        .ColorCurve("arm", "Tinted.color", {{0, Color::white()}, {1, Color(1, 1, 1, 0)}});
+    auto c = AnimatorController::Make("slide");
+    c->AddLayer("Base Layer").AddState("slide", slide);
+    Animator* a = Make(c); // its arm has no Tinted yet
+    RunFor(0.25f, 0.05f);
+    GameObject* old = Arm(a);
+    EXPECT_GT(old->transform.localPosition().x, 1);
+
+    world->Destroy(old);
+    Frames(1, 0.05f);
+    GameObject* fresh = nullptr;
+    world->Build([&] { fresh = world->CreateObject("arm", a->gameObject()); });
+    RunFor(0.2f, 0.05f);
+    EXPECT_GT(fresh->transform.localPosition().x, 1);
+
+    Tinted* tint = nullptr;
+    world->Build([&] { tint = fresh->AddComponent<Tinted>(); });
+    RunFor(0.2f, 0.05f);
+    EXPECT_LT(tint->color.a, 0.99f);
+}
+
 TEST_F(Animators, InstantiatedAnimatorsShareTheControllerButNotTheirState) {
     journal.clear();
     auto c = AnimatorController::Make("hero");
