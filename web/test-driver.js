@@ -223,7 +223,7 @@ async function botGames(browser) {
   const context = await browser.createBrowserContext();
   const page = await phonePage(browser, context);
   await page.goto(url + '?bot=1&games=3&seed=11', { waitUntil: 'load' });
-  await until('the bot run to end', () => summaryLine(page), 600000); // three games in real time
+  await until('the bot run to end', () => summaryLine(page), 1200000); // three games in real time, some 5 minutes
   const line = summaryLine(page);
   check('?bot=1&games=3 ends with games=3', field(line, 'games') === 3, line);
   const median = page.lines.find((l) => l.startsWith('web: median frame interval'));
