@@ -11,6 +11,7 @@
 #include "main/Bot.h"
 #include "main/CommandLine.h"
 #include "main/DesktopWindow.h"
+#include "main/FrameLoop.h"
 #include "main/ReplaySession.h"
 #include "main/RunLoop.h"
 #include "scenes/Scenes.h"
@@ -150,8 +151,7 @@ int main(int argc, char** argv) {
         if (!world.LoadSceneNow(scene)) {
             code = 1;
         } else {
-            code = options.headless ? loop.RunHeadless(world, options, summary)
-                                    : loop.RunWindow(world, options, summary);
+            code = FrameLoop::Run(loop, world, options, summary);
         }
         if (int ended = replay.End(std::cout, std::cerr)) code = ended;
     }

@@ -1,6 +1,7 @@
 #include "main/Replay.h"
 
 #include "engine/input/Input.h"
+#include "engine/system/Portability.h"
 #include "engine/time/DateTime.h"
 #include "main/CommandLine.h"
 
@@ -41,7 +42,7 @@ template <typename T> bool Integer(const std::string& s, T& out, T min, T max) {
 
 bool Number(const std::string& s, float& out, float min, float max) {
     float v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    auto [p, ec] = Portability::FromChars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v) || v < min || v > max)
         return false;
     out = v;

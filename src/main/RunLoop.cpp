@@ -155,6 +155,18 @@ int RunLoop::RunHeadless(World& world, const Options& o, RunSummary& summary) {
     return code;
 }
 
+bool RunLoop::Step(World& world, Window* window, RunSummary& summary, float dt) {
+    KeepCounting();
+    if (beforeFrame) beforeFrame(world, summary);
+    if (frameStep && !frameStep(world, dt)) return false;
+    world.Frame(dt);
+    if (window) window->Present();
+    ++summary.frames;
+    summary.simulatedSeconds += dt;
+    if (afterFrame) afterFrame(world, summary);
+    return true;
+}
+
 int RunLoop::RunWindow(World& world, const Options& o, RunSummary& summary) {
     Application::SetHeadless(false);
     auto window = Window::Create("Smashwall", Screen::width(), Screen::height());
@@ -183,14 +195,7 @@ int RunLoop::RunWindow(World& world, const Options& o, RunSummary& summary) {
             last = next = Clock::now();
             continue;
         }
-        KeepCounting();
-        if (beforeFrame) beforeFrame(world, summary);
-        if (frameStep && !frameStep(world, dt)) break;
-        world.Frame(dt);
-        window->Present();
-        ++summary.frames;
-        summary.simulatedSeconds += dt;
-        if (afterFrame) afterFrame(world, summary);
+        if (!Step(world, window.get(), summary, dt)) break;
         _frameTimes.Add(MsSince(start), _loads != loads, world.activeSceneName());
 
         int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;

@@ -39,6 +39,10 @@ class RunLoop {
     // A window at the frame-rate target (60 unless Application::targetFrameRate says otherwise).
     int RunWindow(World& world, const Options& options, RunSummary& summary);
 
+    // One frame of a window run: the hooks around World::Frame, then the window shows it (none: nothing
+    // shown). False when frameStep ended the run before the frame. The browser's frame loop runs this too.
+    bool Step(World& world, Window* window, RunSummary& summary, float dt);
+
     // Whether the limits of the options are reached.
     static bool Done(const Options& options, const RunSummary& summary);
 

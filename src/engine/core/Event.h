@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -84,7 +85,7 @@ template <class... Args> class Event {
         void Compact() {
             std::erase_if(entries, [](auto& e) { return e->removedEpoch != kSubscribed; });
         }
-        static constexpr long kSubscribed = 0x7fffffffffffffffL;
+        static constexpr long kSubscribed = std::numeric_limits<long>::max();
     };
     std::shared_ptr<Core> _core;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/FallbackFont.h"
 
+#include "engine/render/FallbackFontFile.h"
 #include "engine/system/Log.h"
 
 #include <algorithm>
@@ -94,6 +95,7 @@ TTF_Font* FallbackFont::For(TTF_Font* main) {
     auto size = Sizes().find(main);
     if (Missing() || size == Sizes().end()) return nullptr;
     if (auto it = Fonts().find(size->second); it != Fonts().end()) return it->second;
+    if (!FallbackFontFile::Ready(FontPath())) return nullptr;
     TTF_Font* f = TTF_OpenFont(FontPath().c_str(), size->second);
     if (!f) {
         Missing() = true;

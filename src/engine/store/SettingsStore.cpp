@@ -3,6 +3,7 @@
 #include "engine/store/SqliteStatement.h"
 
 #include "engine/store/DataDir.h"
+#include "engine/store/StoreFileSystem.h"
 #include "engine/store/WalSyncer.h"
 #include "engine/system/Log.h"
 #include "engine/system/StaticReset.h"
@@ -525,6 +526,7 @@ bool SettingsStore::Save() {
     g.dirty.clear();
     g.clearAll = false;
     g.saveError.clear();
+    StoreFileSystem::Persist();
     return true;
 }
 

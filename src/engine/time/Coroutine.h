@@ -1,5 +1,5 @@
 #pragma once
-#include <coroutine>
+#include "engine/system/Portability.h"
 #include <cstddef>
 #include <utility>
 
@@ -80,7 +80,9 @@ class Coroutine {
     Handle _h;
 };
 
+// The constructors let WaitForSeconds(x) compile where aggregates take only braces.
 struct WaitForSeconds {
+    explicit WaitForSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<>) const noexcept;
@@ -88,6 +90,7 @@ struct WaitForSeconds {
 };
 
 struct WaitForSecondsRealtime {
+    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<>) const noexcept;

@@ -1,0 +1,3 @@
+#include "engine/render/FallbackFontFile.h"
+
+bool FallbackFontFile::Ready(const std::string&) { return true; }

@@ -1,0 +1,3 @@
+#include "engine/store/StoreFileSystem.h"
+
+void StoreFileSystem::Persist() {}
