@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/system/Log.h"
+#include "engine/system/Portability.h"
 #include "engine/system/Random.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
@@ -140,7 +141,7 @@ void ReplayProof::SeedStore(const Replay& proof) {
             SettingsStore::SetInt(s.key, v);
         } else if (s.type == "float") {
             float v = 0;
-            std::from_chars(s.value.data(), s.value.data() + s.value.size(), v);
+            Portability::FromChars(s.value.data(), s.value.data() + s.value.size(), v);
             SettingsStore::SetFloat(s.key, v);
         } else {
             SettingsStore::SetString(s.key, s.value);

@@ -9,6 +9,7 @@ template <class F> void Later(F&& f) { GamesServiceCallbacks::Post(std::forward<
 } // namespace
 
 void OnlineGamesService::SetDefaultServer(std::string) {}
+void OnlineGamesService::SetProofSource(ProofSource) {}
 std::string OnlineGamesService::ServerUrl() { return {}; }
 bool OnlineGamesService::IsServerUrl(const std::string&) { return false; }
 
