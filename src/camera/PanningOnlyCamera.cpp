@@ -36,6 +36,13 @@ void PanningOnlyCamera::OnEnable() {
 
 void PanningOnlyCamera::OnDisable() { _subs.Clear(); }
 
+void PanningOnlyCamera::StartAt(float y) {
+    Vector3 p = transform().position();
+    transform().SetPosition({p.x, p.y + LimitDelta(y - p.y, p.y, MinY, MaxY), p.z});
+    _easePanToStop = false;
+    _prevDeltaX = _prevDeltaY = 0;
+}
+
 void PanningOnlyCamera::HandleStart(Vector2 pos) {
     _ignoringGesture = Ring && Ring->isActiveAndEnabled() && Ring->OwnsGestureAt(pos);
     if (_ignoringGesture) return;

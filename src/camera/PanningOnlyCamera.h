@@ -32,6 +32,8 @@ class PanningOnlyCamera : public Behaviour {
     // The part of `delta` that keeps `position` inside [min, max]; the upper bound wins if they cross.
     static float LimitDelta(float delta, float position, float min, float max);
 
+    // Centres the view on height `y` as far as the rectangle allows, at rest.
+    void StartAt(float y);
     void HandleStart(Vector2 pos);
     void PanCamera(Vector2 deltaMove);
     void HandleEnd(Vector2 startPos, Vector2 endPos);

@@ -6,6 +6,7 @@
 #include "gear/BallSelector.h"
 #include "gear/GearLocker.h"
 #include "gear/PrizeChooser.h"
+#include "gear/ScrollToWonPrize.h"
 
 void BallPrizeGiver::OnEnable() {
     _subs.Add(PrizeChooser::OnBallChoosen, [this](::BallSprite item) {
@@ -20,6 +21,7 @@ void BallPrizeGiver::GivePrize(::BallSprite ballSprite) {
     if (Text) Text->SetText(Name);
     GearLocker::Unlock(ballSprite);
     BallSelector::Select(ballSprite);
+    ScrollToWonPrize::Won(ballSprite);
 }
 
 void BallPrizeGiver::RemapReferences(const CloneMap& map) {

@@ -6,6 +6,7 @@
 #include "gear/BatSelector.h"
 #include "gear/GearLocker.h"
 #include "gear/PrizeChooser.h"
+#include "gear/ScrollToWonPrize.h"
 
 void BatPrizeGiver::OnEnable() {
     _subs.Add(PrizeChooser::OnBatChoosen, [this](::BatSprite item) {
@@ -20,6 +21,7 @@ void BatPrizeGiver::GivePrize(::BatSprite batSprite) {
     if (Text) Text->SetText(Name);
     GearLocker::Unlock(batSprite);
     BatSelector::Select(batSprite);
+    ScrollToWonPrize::Won(batSprite);
 }
 
 void BatPrizeGiver::RemapReferences(const CloneMap& map) {

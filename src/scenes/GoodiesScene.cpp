@@ -34,6 +34,7 @@
 #include "gear/GoodiesPopUpShower.h"
 #include "gear/PlayerSelector.h"
 #include "gear/RingDepthSorter.h"
+#include "gear/ScrollToWonPrize.h"
 #include "gear/ShowSelectedLight.h"
 #include "gear/SnapSelector.h"
 #include "gear/StoreInputHandler.h"
@@ -78,7 +79,7 @@ constexpr float BatsTopY = -9.9f;
 constexpr float BatRowStep = 2.5f;
 constexpr float ColumnStep = 2.45f;
 constexpr float CameraMinY =
-    -9.0f; // panned all the way down, the last row of bats sits above the play button
+    -9.2f; // panned all the way down, the last row of bats sits clear of the play button's band
 constexpr Color Ink = Color::white();
 constexpr Color Gold = Palette::Gold;
 
@@ -445,6 +446,7 @@ void BuildGoodiesScene(World& world) {
     pan->SlowDownSpeed = 0.15f;
     pan->MinSlowDownTime = 0.2f;
     pan->MaxSlowDownTime = 0.8f;
+    cam->gameObject()->AddComponent<ScrollToWonPrize>();
 
     GameObject* bg =
         Sprited(world, "Background", nullptr, MenuArt::Backdrop(Color::Rgb(0x6D28D9), Color::Rgb(0x1E1B4B)),

@@ -5,6 +5,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/system/Random.h"
 #include "engine/ui/Button.h"
@@ -84,6 +86,23 @@ class GoodiesMachineTest : public ScoringTestWorld {
         for (float t = 0; t < seconds && world->activeSceneName() != scene; t += 1.0f / 60)
             Frames(1);
         return world->activeSceneName() == scene;
+    }
+
+    // An entry's tile on screen (its tap box is the tile) lies between the title's band and the play
+    // button's band, where the player sees it.
+    ::testing::AssertionResult TileInView(const std::string& entry) const {
+        GameObject* o = world->Find(entry);
+        if (!o) return ::testing::AssertionFailure() << "no " << entry;
+        Vector2 half = o->GetComponent<BoxCollider2D>()->size() * 0.5f;
+        Vector3 c = o->transform.position();
+        Vector3 lo = Camera::main()->WorldToScreenPoint(c - Vector3{half.x, half.y, 0});
+        Vector3 hi = Camera::main()->WorldToScreenPoint(c + Vector3{half.x, half.y, 0});
+        Rect top = world->Find("HeaderBackdrop")->GetComponent<RectTransform>()->screenRect();
+        Rect bottom = world->Find("FooterBackdrop")->GetComponent<RectTransform>()->screenRect();
+        if (lo.x >= bottom.xMin() && hi.x <= bottom.xMax() && lo.y >= bottom.yMax() && hi.y <= top.yMin())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << entry << " spans y " << lo.y << ".." << hi.y << ", view "
+                                             << bottom.yMax() << ".." << top.yMin();
     }
 
     HouseAds* house = nullptr;
@@ -184,6 +203,35 @@ TEST_F(GoodiesMachineTest, TheOfferLeadsThroughTheVideoAndTheMachineToTheGearScr
     EXPECT_FALSE(entry->GetComponent<GreyScaler>()->Grey);
     EXPECT_TRUE(entry->transform.Find("glow")->gameObject()->activeSelf());
     EXPECT_TRUE(entry->GetComponent<GearScreenBat>()->IsSelected());
+}
+
+TEST_F(GoodiesMachineTest, TheGearScreenOpensOnThePrizeJustWonAndAPlainVisitAtTheTop) {
+    struct Case {
+        std::string entry; // the prize, as the only thing left locked
+        bool ball;
+    };
+    for (const Case& c : {Case{"BatBlingKing", false}, Case{"BallClassicGold", true}}) {
+        SCOPED_TRACE(c.entry);
+        SettingsStore::DeleteAll();
+        for (BallSprite b : EnumValues<BallSprite>())
+            if (!c.ball || "Ball" + ToString(b) != c.entry) GearLocker::Unlock(b);
+        for (BatSprite b : EnumValues<BatSprite>())
+            if (c.ball || "Bat" + ToString(b) != c.entry) GearLocker::Unlock(b);
+
+        ASSERT_TRUE(world->LoadSceneNow(GoodiesMachineSceneName));
+        Frames(40);
+        auto* press = world->Find(ObjectNames::GoodiesInvisbleButton)->GetComponent<RectTransform>();
+        Input::Tap(press->screenRect().center());
+        ASSERT_TRUE(Loaded(GoodiesSceneName, 8));
+        Frames(2);
+        EXPECT_TRUE(TileInView(c.entry));
+
+        // Coming back later, the screen opens at the top as always.
+        ASSERT_TRUE(world->LoadSceneNow(GoodiesSceneName));
+        Frames(2);
+        EXPECT_EQ(Camera::main()->transform().position().y, 0);
+        EXPECT_FALSE(TileInView(c.entry));
+    }
 }
 
 TEST_F(GoodiesMachineTest, AVideoWithoutRewardLeavesThePlayerOnTheGameOverScreenWithTheButtonBack) {
