@@ -1,5 +1,6 @@
 #include "services/LocalGamesService.h"
 
+#include "engine/store/SettingsStore.h"
 #include "engine/time/DeviceClock.h"
 #include "services/GamesServiceCallbacks.h"
 #include "support/OtherAccount.h"
@@ -270,6 +271,8 @@ TEST_F(LocalGamesServiceTest, AReportFailsWhenTheFileBreaksAfterSignIn) {
 }
 
 TEST_F(LocalGamesServiceTest, TwoProcessesReportingAtOnceLoseNothing) {
+    // No thread may live at the fork (the settings file's syncer): a child could inherit a lock it holds.
+    SettingsStore::Open(SettingsStore::Memory);
     constexpr int ReportsEach = 150;
     int go[2];
     ASSERT_EQ(pipe(go), 0);
