@@ -10,6 +10,7 @@
 #include "scoresapi/TimeScopeWindow.h"
 #include "scoring/ScoreFormat.h"
 #include "services/GamesServiceCallbacks.h"
+#include "services/LeaderboardFileWorker.h"
 
 #include <sqlite3.h>
 
@@ -100,9 +101,13 @@ class LeaderboardFile {
     bool _ready = false;
 };
 
+std::string Unusable(const LeaderboardFile& f, const std::string& path, const char* what) {
+    return std::string(what) + ": the leaderboard file " + path + " cannot be used: " + f.error;
+}
+
 bool Usable(const LeaderboardFile& f, const std::string& path, const char* what) {
     if (f.ready()) return true;
-    Log::Warning(std::string(what) + ": the leaderboard file " + path + " cannot be used: " + f.error);
+    Log::Warning(Unusable(f, path, what));
     return false;
 }
 
@@ -112,6 +117,23 @@ std::string ReadOnlyProblem(const std::string& path) {
     return "the leaderboard file " + p.filename().string() + "\nin " + p.parent_path().string() +
            "\nis read-only for this account";
 }
+
+// What a call on the file's thread found, for the main thread to log and to show.
+struct FileNotes {
+    bool opened = false;
+    std::string problem;
+    std::vector<std::string> warnings;
+
+    void Opened(const LeaderboardFile& f, const std::string& path) {
+        opened = true;
+        problem = f.readOnly ? ReadOnlyProblem(path) : "";
+    }
+    bool Usable(const LeaderboardFile& f, const std::string& path, const char* what) {
+        if (f.ready()) return true;
+        warnings.push_back(Unusable(f, path, what));
+        return false;
+    }
+};
 } // namespace
 
 LocalGamesService::Configuration LocalGamesService::Configuration::Default() {
@@ -151,17 +173,42 @@ GamesService::User LocalGamesService::OsUser() {
     return u;
 }
 
-LocalGamesService::LocalGamesService(Configuration configuration)
-    : _file(std::move(configuration.file)), _user(configuration.user ? *configuration.user : OsUser()) {}
-
-void LocalGamesService::Debug(const std::string& text) const {
-    if (debugLog) Log::Message("LocalGamesService: " + text);
+namespace {
+// One worker for all the services of the process, so that calls keep their order whichever service makes
+// them, as they did when each call did its work at once.
+std::shared_ptr<LeaderboardFileWorker> ProcessWorker() {
+    static std::weak_ptr<LeaderboardFileWorker> g_worker;
+    std::shared_ptr<LeaderboardFileWorker> w = g_worker.lock();
+    if (!w) g_worker = w = std::make_shared<LeaderboardFileWorker>();
+    return w;
 }
+} // namespace
+
+struct LocalGamesService::Shared {
+    std::shared_ptr<LeaderboardFileWorker> worker = ProcessWorker();
+    std::string problem; // what the last look at the file found wrong, for the leaderboard screen
+};
+
+LocalGamesService::LocalGamesService(Configuration configuration)
+    : _file(std::move(configuration.file)), _user(configuration.user ? *configuration.user : OsUser()),
+      _shared(std::make_shared<Shared>()) {}
+
+LocalGamesService::~LocalGamesService() { _shared->worker->Finish(); } // nothing asked for is left undone
+
+void LocalGamesService::Debug(const std::string& text) const { Debugger()(text); }
+
+std::function<void(const std::string&)> LocalGamesService::Debugger() const {
+    return [on = debugLog](const std::string& text) {
+        if (on) Log::Message("LocalGamesService: " + text);
+    };
+}
+
+std::string LocalGamesService::Problem() const { return _shared->problem; }
 
 void LocalGamesService::Authenticate(SuccessCallback callback) {
     LeaderboardFile f(_file);
     _authenticated = Usable(f, _file, "Sign-in failed");
-    _problem = f.readOnly ? ReadOnlyProblem(_file) : "";
+    _shared->problem = f.readOnly ? ReadOnlyProblem(_file) : "";
     Debug(std::string("authenticate ") + _user.id + (_authenticated ? ": signed in" : ": refused"));
     bool ok = _authenticated;
     GamesServiceCallbacks::Post([callback = std::move(callback), ok] {
@@ -169,33 +216,53 @@ void LocalGamesService::Authenticate(SuccessCallback callback) {
     });
 }
 
+// The work runs on the file's thread; the answer at a later frame, on the main thread, once the work is done.
+template <class Answer, class Work, class Deliver>
+void LocalGamesService::Call(std::shared_ptr<Answer> answer, bool signedIn, Work work, Deliver deliver) {
+    unsigned long job = 0;
+    if (signedIn) job = _shared->worker->Run([answer, work = std::move(work)] { work(*answer); });
+    GamesServiceCallbacks::Post([shared = _shared, job, answer, deliver = std::move(deliver)] {
+        if (job) shared->worker->Wait(job);
+        const FileNotes& notes = answer->notes;
+        for (const std::string& w : notes.warnings)
+            Log::Warning(w);
+        if (notes.opened) shared->problem = notes.problem;
+        deliver(*answer);
+    });
+}
+
 void LocalGamesService::ReportScore(int64_t score, const std::string& leaderboardID,
                                     SuccessCallback callback) {
-    bool ok = false;
-    if (_authenticated) {
-        LeaderboardFile f(_file);
-        _problem = f.readOnly ? ReadOnlyProblem(_file) : "";
-        if (Usable(f, _file, "Score report failed")) {
-            Statement insert(f.db(), "INSERT INTO reports(leaderboard, user, name, value, time)"
-                                     " VALUES(?1, ?2, ?3, ?4, ?5)");
-            if (insert.Ok()) {
-                insert.Bind(1, leaderboardID);
-                insert.Bind(2, _user.id);
-                insert.Bind(3, _user.userName);
-                insert.Bind(4, score);
-                insert.Bind(5, DeviceClock::UtcNow().Ticks());
-                ok = insert.Step() == SQLITE_DONE;
-            }
-            if (!ok) {
-                f.Fail();
-                Usable(f, _file, "Score report failed");
-            }
+    struct Answer {
+        FileNotes notes;
+        bool ok = false;
+    };
+    int64_t at = DeviceClock::UtcNow().Ticks();
+    auto work = [file = _file, user = _user, score, leaderboardID, at](Answer& a) {
+        LeaderboardFile f(file);
+        a.notes.Opened(f, file);
+        if (!a.notes.Usable(f, file, "Score report failed")) return;
+        Statement insert(f.db(), "INSERT INTO reports(leaderboard, user, name, value, time)"
+                                 " VALUES(?1, ?2, ?3, ?4, ?5)");
+        if (insert.Ok()) {
+            insert.Bind(1, leaderboardID);
+            insert.Bind(2, user.id);
+            insert.Bind(3, user.userName);
+            insert.Bind(4, score);
+            insert.Bind(5, at);
+            a.ok = insert.Step() == SQLITE_DONE;
         }
-    }
-    Debug("report " + std::to_string(score) + " to " + leaderboardID + (ok ? ": done" : ": failed"));
-    GamesServiceCallbacks::Post([callback = std::move(callback), ok] {
-        if (callback) callback(ok);
-    });
+        if (!a.ok) {
+            f.Fail();
+            a.notes.Usable(f, file, "Score report failed");
+        }
+    };
+    Call(std::make_shared<Answer>(), _authenticated, std::move(work),
+         [debug = Debugger(), text = "report " + std::to_string(score) + " to " + leaderboardID,
+          callback = std::move(callback)](const Answer& a) {
+             debug(text + (a.ok ? ": done" : ": failed"));
+             if (callback) callback(a.ok);
+         });
 }
 
 void LocalGamesService::ShowLeaderboardUI(const std::string& leaderboardID) {
@@ -204,86 +271,92 @@ void LocalGamesService::ShowLeaderboardUI(const std::string& leaderboardID) {
 }
 
 void LocalGamesService::LoadScores(const Leaderboard& leaderboard, ScoresCallback callback) {
-    Scores result;
-    bool ok = false;
-    if (_authenticated) {
-        LeaderboardFile f(_file);
-        _problem = f.readOnly ? ReadOnlyProblem(_file) : "";
-        if (Usable(f, _file, "Loading scores failed")) {
-            int64_t since = TimeScopeWindow::Start(leaderboard.timeScope, DeviceClock::UtcNow().Ticks());
-            Statement query(f.db(),
-                            "WITH best AS (SELECT user, max(value) AS value FROM reports"
-                            "   WHERE leaderboard = ?1 AND time >= ?2 GROUP BY user),"
-                            " reached AS (SELECT r.user AS user, b.value AS value, min(r.time) AS time"
-                            "   FROM reports r JOIN best b ON r.user = b.user AND r.value = b.value"
-                            "   WHERE r.leaderboard = ?1 AND r.time >= ?2 GROUP BY r.user)"
-                            " SELECT user, value, time,"
-                            "   row_number() OVER (ORDER BY value DESC, time ASC, user ASC) AS rank"
-                            " FROM reached ORDER BY rank");
-            if (query.Ok()) {
-                query.Bind(1, leaderboard.id);
-                query.Bind(2, since);
-                int rc;
-                while ((rc = query.Step()) == SQLITE_ROW) {
-                    LeaderboardScore s;
-                    s.leaderboardID = leaderboard.id;
-                    s.userID = query.Text(0);
-                    s.value = query.Int(1);
-                    s.formattedValue = ScoreFormat::Thousands(s.value);
-                    s.date = StoredDateTime::Write(DateTime(query.Int(2), DateTimeKind::Utc));
-                    s.rank = int(query.Int(3));
-                    bool own = s.userID == _user.id;
-                    if (own) {
-                        result.hasLocalUserScore = true;
-                        result.localUserScore = s;
-                    }
-                    if (int(result.scores.size()) < TopCount)
-                        result.scores.push_back(std::move(s));
-                    else if (result.hasLocalUserScore)
-                        break;
+    struct Answer {
+        FileNotes notes;
+        bool ok = false;
+        Scores result;
+    };
+    int64_t since = TimeScopeWindow::Start(leaderboard.timeScope, DeviceClock::UtcNow().Ticks());
+    auto work = [file = _file, user = _user, leaderboard, since](Answer& a) {
+        LeaderboardFile f(file);
+        a.notes.Opened(f, file);
+        if (!a.notes.Usable(f, file, "Loading scores failed")) return;
+        Scores& result = a.result;
+        Statement query(f.db(), "WITH best AS (SELECT user, max(value) AS value FROM reports"
+                                "   WHERE leaderboard = ?1 AND time >= ?2 GROUP BY user),"
+                                " reached AS (SELECT r.user AS user, b.value AS value, min(r.time) AS time"
+                                "   FROM reports r JOIN best b ON r.user = b.user AND r.value = b.value"
+                                "   WHERE r.leaderboard = ?1 AND r.time >= ?2 GROUP BY r.user)"
+                                " SELECT user, value, time,"
+                                "   row_number() OVER (ORDER BY value DESC, time ASC, user ASC) AS rank"
+                                " FROM reached ORDER BY rank");
+        if (query.Ok()) {
+            query.Bind(1, leaderboard.id);
+            query.Bind(2, since);
+            int rc;
+            while ((rc = query.Step()) == SQLITE_ROW) {
+                LeaderboardScore s;
+                s.leaderboardID = leaderboard.id;
+                s.userID = query.Text(0);
+                s.value = query.Int(1);
+                s.formattedValue = ScoreFormat::Thousands(s.value);
+                s.date = StoredDateTime::Write(DateTime(query.Int(2), DateTimeKind::Utc));
+                s.rank = int(query.Int(3));
+                bool own = s.userID == user.id;
+                if (own) {
+                    result.hasLocalUserScore = true;
+                    result.localUserScore = s;
                 }
-                ok = rc == SQLITE_ROW || rc == SQLITE_DONE;
+                if (int(result.scores.size()) < TopCount)
+                    result.scores.push_back(std::move(s));
+                else if (result.hasLocalUserScore)
+                    break;
             }
-            if (!ok) {
-                f.Fail();
-                Usable(f, _file, "Loading scores failed");
-            }
+            a.ok = rc == SQLITE_ROW || rc == SQLITE_DONE;
         }
-    }
-    if (!result.hasLocalUserScore) {
-        result.localUserScore.leaderboardID = leaderboard.id;
-        result.localUserScore.userID = _user.id;
-        result.localUserScore.formattedValue = "0";
-    }
-    Debug("load " + leaderboard.id + " " + ToString(leaderboard.timeScope) + ": " +
-          (ok ? std::to_string(result.scores.size()) + " entries" : "failed"));
-    GamesServiceCallbacks::Post([callback = std::move(callback), ok, result = std::move(result)] {
-        if (callback) callback(ok, result);
-    });
+        if (!a.ok) {
+            f.Fail();
+            a.notes.Usable(f, file, "Loading scores failed");
+        }
+    };
+    Call(std::make_shared<Answer>(), _authenticated, std::move(work),
+         [debug = Debugger(), leaderboard, user = _user, callback = std::move(callback)](Answer& a) {
+             if (!a.result.hasLocalUserScore) {
+                 a.result.localUserScore.leaderboardID = leaderboard.id;
+                 a.result.localUserScore.userID = user.id;
+                 a.result.localUserScore.formattedValue = "0";
+             }
+             debug("load " + leaderboard.id + " " + ToString(leaderboard.timeScope) + ": " +
+                   (a.ok ? std::to_string(a.result.scores.size()) + " entries" : "failed"));
+             if (callback) callback(a.ok, a.result);
+         });
 }
 
 void LocalGamesService::LoadUsers(const std::vector<std::string>& userIDs, UsersCallback callback) {
-    std::vector<User> users;
-    if (_authenticated) {
-        LeaderboardFile f(_file);
-        _problem = f.readOnly ? ReadOnlyProblem(_file) : "";
-        if (Usable(f, _file, "Loading players failed")) {
-            Statement query(f.db(), "SELECT name FROM reports WHERE user = ?1 ORDER BY time DESC, rowid DESC"
-                                    " LIMIT 1");
-            for (const std::string& id : userIDs) {
-                if (id == _user.id) {
-                    users.push_back(_user);
-                    continue;
-                }
-                if (!query.Ok()) break;
-                sqlite3_reset(*query);
-                query.Bind(1, id);
-                if (query.Step() == SQLITE_ROW) users.push_back({id, query.Text(0)});
+    struct Answer {
+        FileNotes notes;
+        std::vector<User> users;
+    };
+    auto work = [file = _file, user = _user, userIDs](Answer& a) {
+        LeaderboardFile f(file);
+        a.notes.Opened(f, file);
+        if (!a.notes.Usable(f, file, "Loading players failed")) return;
+        Statement query(f.db(), "SELECT name FROM reports WHERE user = ?1 ORDER BY time DESC, rowid DESC"
+                                " LIMIT 1");
+        for (const std::string& id : userIDs) {
+            if (id == user.id) {
+                a.users.push_back(user);
+                continue;
             }
+            if (!query.Ok()) break;
+            sqlite3_reset(*query);
+            query.Bind(1, id);
+            if (query.Step() == SQLITE_ROW) a.users.push_back({id, query.Text(0)});
         }
-    }
-    Debug("load " + std::to_string(userIDs.size()) + " players: " + std::to_string(users.size()) + " known");
-    GamesServiceCallbacks::Post([callback = std::move(callback), users = std::move(users)] {
-        if (callback) callback(users);
-    });
+    };
+    Call(std::make_shared<Answer>(), _authenticated, std::move(work),
+         [debug = Debugger(), asked = userIDs.size(), callback = std::move(callback)](const Answer& a) {
+             debug("load " + std::to_string(asked) + " players: " + std::to_string(a.users.size()) + " known");
+             if (callback) callback(a.users);
+         });
 }

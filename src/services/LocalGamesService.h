@@ -1,6 +1,8 @@
 #pragma once
 #include "services/GamesService.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,7 +13,9 @@
 // reached the value first.
 //
 // Each call opens the file, does its work and closes it again, so other processes can report between two
-// calls; SQLite's locking keeps concurrent reports whole. A file that cannot be opened, is not a
+// calls; SQLite's locking keeps concurrent reports whole. Reports and loads run on a thread of their own,
+// in the order asked (LeaderboardFileWorker): no frame waits for the disk, and an answer, delivered at a
+// later frame as every service's is, waits for its work if that is still going on. A file that cannot be opened, is not a
 // leaderboard file or cannot be written fails the call, and is left exactly as it was. A file that this
 // account may only read (another player's, shared without group write access) is refused at sign-in
 // with a message that names it, on the terminal and on the leaderboard screen.
@@ -35,6 +39,7 @@ class LocalGamesService : public GamesService {
     static User OsUser();
 
     explicit LocalGamesService(Configuration configuration);
+    ~LocalGamesService() override;
 
     bool debugLog = false; // log every call
 
@@ -42,17 +47,21 @@ class LocalGamesService : public GamesService {
     void Authenticate(SuccessCallback callback) override;
     bool authenticated() const override { return _authenticated; }
     const User& localUser() const override { return _user; }
-    std::string Problem() const override { return _problem; }
+    std::string Problem() const override;
     void ReportScore(int64_t score, const std::string& leaderboardID, SuccessCallback callback) override;
     void ShowLeaderboardUI(const std::string& leaderboardID) override;
     void LoadScores(const Leaderboard& leaderboard, ScoresCallback callback) override;
     void LoadUsers(const std::vector<std::string>& userIDs, UsersCallback callback) override;
 
   private:
+    struct Shared; // what the answers still use once the service is gone
+    template <class Answer, class Work, class Deliver>
+    void Call(std::shared_ptr<Answer> answer, bool signedIn, Work work, Deliver deliver);
     void Debug(const std::string& text) const;
+    std::function<void(const std::string&)> Debugger() const; // Debug as it is set now, for later
 
     std::string _file;
-    std::string _problem;
     User _user;
     bool _authenticated = false;
+    std::shared_ptr<Shared> _shared;
 };

@@ -97,6 +97,29 @@ TEST_F(LocalGamesServiceTest, AnswersArriveAtALaterFrameOnce) {
     EXPECT_EQ(calls, 2);
 }
 
+// The file's work is not done on the caller's thread: another process holding the file's lock for a
+// while neither holds up the frame that reports nor fails the report, and what is asked in one frame is
+// answered in the order asked.
+TEST_F(LocalGamesServiceTest, AReportWaitsForTheFileOffTheMainThreadAndKeepsItsOrder) {
+    auto s = As("ann");
+    ASSERT_TRUE(SignIn(*s));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::optional<bool> reported;
+    std::vector<std::string> listed;
+    s->ReportScore(40, Board, [&](bool ok) { reported = ok; });
+    s->LoadScores({Board, TimeScope::AllTime},
+                  [&](bool, const GamesService::Scores& sc) { listed = Users(sc); });
+    // Had the call done the work itself, it would have waited out the busy timeout here and failed.
+    EXPECT_FALSE(reported.has_value());
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    Frames(1);
+    EXPECT_EQ(reported, std::optional<bool>(true));
+    EXPECT_EQ(listed, std::vector<std::string>{"ann:1:40"});
+}
+
 TEST_F(LocalGamesServiceTest, EachUsersBestRankedBestFirstWithTiesToTheFirstToReachIt) {
     auto ann = As("ann", "Ann Lee"), bob = As("bob"), cat = As("cat");
     for (auto* s : {ann.get(), bob.get(), cat.get()})
