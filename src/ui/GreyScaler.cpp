@@ -46,21 +46,26 @@ bool GreyScaler::IsExcludedName(const std::string& name) const {
 }
 
 void GreyScaler::Apply(const Material* imageMaterial, const Material* spriteMaterial) {
-    if (_gatheredLive != Component::liveEpoch() || _gatheredHierarchy != Transform::hierarchyEpoch()) {
+    if (_gatheredLive != Component::liveEpoch() || _gatheredHierarchy != Transform::hierarchyEpoch() ||
+        _gatheredExcludeImages != ExcludeImages || _gatheredExcludedNames != ExcludedNames) {
         _images.clear();
         gameObject()->GetComponentsInChildren(_images);
+        std::erase_if(_images, [this](Image* image) {
+            return std::find(ExcludeImages.begin(), ExcludeImages.end(), image) != ExcludeImages.end() ||
+                   IsExcludedName(image->gameObject()->name);
+        });
         _sprites.clear();
         gameObject()->GetComponentsInChildren(_sprites);
+        std::erase_if(_sprites, [this](SpriteRenderer* r) { return IsExcludedName(r->gameObject()->name); });
         _gatheredLive = Component::liveEpoch();
         _gatheredHierarchy = Transform::hierarchyEpoch();
+        _gatheredExcludeImages = ExcludeImages;
+        _gatheredExcludedNames = ExcludedNames;
     }
-    for (Image* image : _images) {
-        if (std::find(ExcludeImages.begin(), ExcludeImages.end(), image) != ExcludeImages.end()) continue;
-        if (IsExcludedName(image->gameObject()->name)) continue;
+    for (Image* image : _images)
         image->SetMaterial(imageMaterial);
-    }
     for (SpriteRenderer* r : _sprites)
-        if (!IsExcludedName(r->gameObject()->name)) r->SetMaterial(spriteMaterial);
+        r->SetMaterial(spriteMaterial);
 }
 
 void GreyScaler::RemapReferences(const CloneMap& map) {

@@ -41,9 +41,12 @@ class GreyScaler : public Behaviour {
     void Apply(const Material* imageMaterial, const Material* spriteMaterial);
     bool IsExcludedName(const std::string& name) const;
     Coroutine BackToGrey();
-    // What to paint, gathered again only when the components or the hierarchy changed (the epochs it was
-    // gathered at), so a frame neither allocates nor walks the tree.
+    // What to paint, exclusions left out, gathered again only when the components or the hierarchy
+    // changed (the epochs it was gathered at) or the exclusions did (the copies it was gathered with), so a
+    // frame neither allocates, walks the tree nor compares names.
     std::vector<Image*> _images;
     std::vector<SpriteRenderer*> _sprites;
     unsigned long _gatheredLive = ~0ul, _gatheredHierarchy = ~0ul;
+    std::vector<Image*> _gatheredExcludeImages;
+    std::vector<std::string> _gatheredExcludedNames;
 };

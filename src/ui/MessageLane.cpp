@@ -25,13 +25,21 @@ void MessageLane::LateUpdate() {
             const RectTransform* parent = item->parentRect();
             float half = parent ? parent->rect().height / 2 : 960;
             y = half - TopMargin;
-            // A banner's bottom, through the screen, since it may hang from another parent.
-            Rect area = parent ? parent->screenRect() : Rect{};
-            for (const RectTransform* over : Over)
-                if (over && over->gameObject()->activeInHierarchy() && area.height > 0) {
+            // A banner's bottom, through the screen, since it may hang from another parent. The lane's
+            // place on the screen is worked out only while a banner shows: it costs a walk up the parents.
+            Rect area;
+            bool placed = false;
+            for (const RectTransform* over : Over) {
+                if (!over || !over->gameObject()->activeInHierarchy()) continue;
+                if (!placed) {
+                    area = parent ? parent->screenRect() : Rect{};
+                    placed = true;
+                }
+                if (area.height > 0) {
                     float bottom = (over->screenRect().yMin() - area.center().y) * (2 * half) / area.height;
                     y = std::min(y, bottom - Gap);
                 }
+            }
             first = false;
         }
         float h = item->sizeDelta.y;

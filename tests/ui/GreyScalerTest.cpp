@@ -85,6 +85,22 @@ TEST_F(GreyScalerTest, PartsThatComeOrGoLaterAreFollowedAtTheNextFrame) {
     EXPECT_EQ(lateRenderer->material, Material::SpritesDefault());
 }
 
+TEST_F(GreyScalerTest, ExclusionsChangedLaterCountAtTheNextFrame) {
+    grey->ExcludedNames.clear();
+    grey->ExcludeImages.clear();
+    Frames(1);
+    EXPECT_EQ(renderers[1]->material, Material::GreyScale());
+    EXPECT_EQ(kept->material, Material::GreyScale());
+    grey->ExcludedNames = {"picture"};
+    grey->ExcludeImages = {image};
+    grey->Grey = false;
+    Frames(1);
+    EXPECT_EQ(PictureMaterial(), Material::GreyScale());
+    EXPECT_EQ(image->material, Material::GreyScale());
+    EXPECT_EQ(renderers[1]->material, Material::SpritesDefault());
+    EXPECT_EQ(kept->material, nullptr);
+}
+
 TEST_F(GreyScalerTest, AFlashOfRedShowsOnlyWhileGreyAndEndsAfterHalfASecond) {
     grey->FlashRed();
     Frames(1);

@@ -29,14 +29,22 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() { std::erase(g_canvases, this); }
 
-RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
-
-Canvas* Canvas::rootCanvas() const {
+const Canvas::Links& Canvas::links() const {
+    if (_linkedHierarchy == Transform::hierarchyEpoch() && _linkedLive == Component::liveEpoch()) return _links;
     const Canvas* root = this;
     for (GameObject* o = gameObject()->parent(); o; o = o->parent())
         if (Canvas* c = o->GetComponent<Canvas>()) root = c;
-    return const_cast<Canvas*>(root);
+    _links.root = const_cast<Canvas*>(root);
+    _links.rect = GetComponent<RectTransform>();
+    _links.scaler = GetComponent<CanvasScaler>();
+    _linkedHierarchy = Transform::hierarchyEpoch();
+    _linkedLive = Component::liveEpoch();
+    return _links;
 }
+
+RectTransform* Canvas::rectTransform() const { return links().rect; }
+
+Canvas* Canvas::rootCanvas() const { return links().root; }
 
 bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
 
@@ -44,7 +52,7 @@ float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
     if (root != this) return root->scaleFactor();
     if (renderMode == RenderMode::WorldSpace) return 1;
-    CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    CanvasScaler* scaler = links().scaler;
     if (!scaler || !scaler->enabled()) return 1;
     return scaler->ComputeScaleFactor(Screen::width(), Screen::height());
 }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+class CanvasScaler;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -32,4 +33,16 @@ class Canvas : public Behaviour {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    // Looked up again only when an object changed parents or a component came, went or was switched:
+    // the layout asks for them on every read.
+    struct Links {
+        Canvas* root = nullptr;
+        RectTransform* rect = nullptr;
+        CanvasScaler* scaler = nullptr;
+    };
+    const Links& links() const;
+    mutable Links _links;
+    mutable unsigned long _linkedHierarchy = ~0ul, _linkedLive = ~0ul;
 };

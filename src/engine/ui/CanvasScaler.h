@@ -15,4 +15,17 @@ class CanvasScaler : public Behaviour {
     float matchWidthOrHeight = 0;
 
     float ComputeScaleFactor(int screenWidth, int screenHeight) const;
+
+  private:
+    // The last answer and what it was worked out from: the layout asks on every read, the logarithms
+    // are dear, and the settings are plain fields anyone may change.
+    struct Answer {
+        Vector2 referenceResolution;
+        float match;
+        int width, height;
+        bool operator==(const Answer&) const = default;
+    };
+    mutable Answer _askedFor{};
+    mutable float _answer = 0;
+    mutable bool _answered = false;
 };

@@ -18,7 +18,28 @@
 
 namespace {
 std::vector<EventSystem*> g_systems;
-StaticReset::Entry g_reset([] { g_systems.clear(); });
+
+// The graphics of each root canvas in drawing order, and the active controls in tree order, gathered
+// again only when an object changed parents or a component came, went or was switched (the epochs
+// they were gathered at): hit tests ask for them several times a frame.
+struct Layer {
+    Canvas* canvas;
+    std::vector<Graphic*> graphics;
+};
+struct Gathered {
+    std::vector<Layer> layers;
+    size_t layerCount = 0; // layers past this are spares, kept for their capacity
+    std::vector<Selectable*> selectables;
+    unsigned long hierarchy = ~0ul, live = ~0ul;
+};
+Gathered g_gathered;
+
+StaticReset::Entry g_reset([] {
+    g_systems.clear();
+    g_gathered.layerCount = 0;
+    g_gathered.selectables.clear();
+    g_gathered.hierarchy = g_gathered.live = ~0ul;
+});
 
 const std::vector<std::unique_ptr<Component>> NoComponents;
 
@@ -53,9 +74,10 @@ bool BlocksRaycasts(const Graphic* g) {
 // The control that handles a touch on an element: the first active one on it or above it.
 Selectable* HandlerOf(const Graphic* g) {
     for (GameObject* o = g->gameObject(); o; o = o->parent()) {
-        for (auto& c : o->components())
-            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->isActiveAndEnabled()) return s;
-        if (o->GetComponent<Canvas>() && o->GetComponent<Canvas>()->isRootCanvas()) break;
+        if (o->GetComponent<Selectable>()) // most hold none (remembered per object; a type test is not)
+            for (auto& c : o->components())
+                if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->isActiveAndEnabled()) return s;
+        if (Canvas* canvas = o->GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) break;
     }
     return nullptr;
 }
@@ -65,6 +87,25 @@ void CollectSelectables(GameObject* o, std::vector<Selectable*>& out) {
         if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->isActiveAndEnabled()) out.push_back(s);
     for (GameObject* child : o->children())
         CollectSelectables(child, out);
+}
+
+const Gathered& Gather() {
+    Gathered& g = g_gathered;
+    if (g.hierarchy == Transform::hierarchyEpoch() && g.live == Component::liveEpoch()) return g;
+    g.layerCount = 0;
+    g.selectables.clear();
+    for (Canvas* c : Canvas::allCanvases()) {
+        if (!c->isRootCanvas()) continue;
+        if (g.layerCount == g.layers.size()) g.layers.emplace_back();
+        Layer& layer = g.layers[g.layerCount++];
+        layer.canvas = c;
+        layer.graphics.clear();
+        CollectGraphics(c->gameObject(), true, layer.graphics);
+        CollectSelectables(c->gameObject(), g.selectables);
+    }
+    g.hierarchy = Transform::hierarchyEpoch();
+    g.live = Component::liveEpoch();
+    return g;
 }
 
 Vector2 CenterOf(const Selectable* s) {
@@ -104,23 +145,24 @@ void EventSystem::OnDestroy() { std::erase(g_systems, this); }
 Graphic* EventSystem::RaycastAll(Vector2 screenPoint) {
     // Top-most first: overlay canvases above world-space ones, higher sorting orders above lower.
     // Lists kept between taps for their capacity (a tap's handling does not come back here).
-    static std::vector<Canvas*> canvases;
-    static std::vector<Graphic*> graphics;
-    canvases.clear();
-    for (Canvas* c : Canvas::allCanvases())
-        if (c->isRootCanvas()) canvases.push_back(c);
-    auto before = [](Canvas* a, Canvas* b) {
+    static std::vector<const Layer*> layers;
+    const Gathered& gathered = Gather();
+    layers.clear();
+    for (size_t i = 0; i < gathered.layerCount; ++i)
+        layers.push_back(&gathered.layers[i]);
+    // Sorted on every call: the render mode and the sorting order are plain fields.
+    auto before = [](const Layer* la, const Layer* lb) {
+        const Canvas *a = la->canvas, *b = lb->canvas;
         bool wa = a->renderMode == RenderMode::WorldSpace, wb = b->renderMode == RenderMode::WorldSpace;
         if (wa != wb) return wb;
         return a->sortingOrder > b->sortingOrder;
     };
     // A stable insertion sort: a few canvases, and no buffer as std::stable_sort takes.
-    for (size_t i = 1; i < canvases.size(); ++i)
-        for (size_t j = i; j > 0 && before(canvases[j], canvases[j - 1]); --j)
-            std::swap(canvases[j], canvases[j - 1]);
-    for (Canvas* c : canvases) {
-        graphics.clear();
-        CollectGraphics(c->gameObject(), true, graphics);
+    for (size_t i = 1; i < layers.size(); ++i)
+        for (size_t j = i; j > 0 && before(layers[j], layers[j - 1]); --j)
+            std::swap(layers[j], layers[j - 1]);
+    for (const Layer* layer : layers) {
+        const std::vector<Graphic*>& graphics = layer->graphics;
         for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
             Graphic* g = *it;
             if (!g->raycastTarget || !g->isActiveAndEnabled() || !BlocksRaycasts(g)) continue;
@@ -177,9 +219,8 @@ void EventSystem::Forget(const Component* c) {
 }
 
 void EventSystem::CollectFocusable(std::vector<Selectable*>& out) {
-    out.clear();
-    for (Canvas* c : Canvas::allCanvases())
-        if (c->isRootCanvas()) CollectSelectables(c->gameObject(), out);
+    const std::vector<Selectable*>& all = Gather().selectables;
+    out.assign(all.begin(), all.end());
     std::erase_if(out, [](Selectable* s) {
         if (!s->IsInteractable() || !s->rectTransform()) return true;
         Graphic* g = RaycastAll(CenterOf(s));

@@ -6,31 +6,35 @@
 
 #include <algorithm>
 
-namespace {
-Canvas* RootCanvasOn(const GameObject* o) {
-    Canvas* c = o->GetComponent<Canvas>();
-    return c && c->isRootCanvas() ? c : nullptr;
-}
-} // namespace
-
 void RectTransform::Awake() { Sync(); }
 
-RectTransform* RectTransform::parentRect() const {
-    GameObject* p = gameObject()->parent();
-    return p ? p->GetComponent<RectTransform>() : nullptr;
+const RectTransform::Links& RectTransform::links() const {
+    if (_linkedHierarchy == Transform::hierarchyEpoch() && _linkedLive == Component::liveEpoch()) return _links;
+    const GameObject* o = gameObject();
+    GameObject* p = o->parent();
+    Canvas* top = nullptr;
+    for (const GameObject* a = o; a; a = a->parent())
+        if (Canvas* c = a->GetComponent<Canvas>()) top = c;
+    Canvas* own = o->GetComponent<Canvas>();
+    _links.parent = p ? p->GetComponent<RectTransform>() : nullptr;
+    _links.rootHere = own && own == top ? own : nullptr;
+    _links.screenCanvas = top;
+    _linkedHierarchy = Transform::hierarchyEpoch();
+    _linkedLive = Component::liveEpoch();
+    return _links;
 }
+
+RectTransform* RectTransform::parentRect() const { return links().parent; }
 
 Canvas* RectTransform::canvas() const { return GetComponentInParent<Canvas>(true); }
 
 Rect RectTransform::rect() const {
-    Vector2 size = sizeDelta;
-    if (Canvas* root = RootCanvasOn(gameObject())) {
-        root->SyncRoot();
-        size = sizeDelta;
-    } else if (RectTransform* p = parentRect()) {
-        return RectIn(p->rect());
-    }
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    const Links& l = links();
+    if (l.rootHere)
+        l.rootHere->SyncRoot();
+    else if (l.parent)
+        return RectIn(l.parent->rect());
+    return {-pivot.x * sizeDelta.x, -pivot.y * sizeDelta.y, sizeDelta.x, sizeDelta.y};
 }
 
 Rect RectTransform::RectIn(const Rect& pr) const {
@@ -39,15 +43,15 @@ Rect RectTransform::RectIn(const Rect& pr) const {
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-void RectTransform::Sync() const {
-    if (Canvas* root = RootCanvasOn(gameObject())) {
-        root->SyncRoot();
-        return;
-    }
-    RectTransform* p = parentRect();
-    if (!p) return;
-    p->Sync();
-    LayOutIn(p->rect());
+void RectTransform::Sync() const { SyncRect(); }
+
+Rect RectTransform::SyncRect() const {
+    const Links& l = links();
+    if (l.rootHere)
+        l.rootHere->SyncRoot();
+    else if (l.parent)
+        return LayOutIn(l.parent->SyncRect());
+    return {-pivot.x * sizeDelta.x, -pivot.y * sizeDelta.y, sizeDelta.x, sizeDelta.y};
 }
 
 Rect RectTransform::LayOutIn(const Rect& pr) const {
@@ -67,15 +71,17 @@ Rect RectTransform::LayOutIn(const Rect& pr) const {
     return RectIn(pr);
 }
 
-std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
-    Rect r = rect();
+namespace {
+std::array<Vector3, 4> CornersOf(const Rect& r) {
     return {Vector3{r.xMin(), r.yMin(), 0}, Vector3{r.xMin(), r.yMax(), 0}, Vector3{r.xMax(), r.yMax(), 0},
             Vector3{r.xMax(), r.yMin(), 0}};
 }
+} // namespace
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const { return CornersOf(rect()); }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
-    Sync();
-    auto c = GetLocalCorners();
+    auto c = CornersOf(SyncRect());
     Transform::Matrix m = transform().WorldMatrix();
     for (auto& v : c)
         v = m.Apply(v);
@@ -89,8 +95,7 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
 
 std::array<Vector3, 4> RectTransform::GetScreenCorners() const {
     auto c = GetWorldCorners();
-    Canvas* cv = canvas();
-    Canvas* root = cv ? cv->rootCanvas() : nullptr;
+    Canvas* root = links().screenCanvas;
     if (root && root->renderMode == RenderMode::WorldSpace) {
         if (Camera* cam = Camera::main())
             for (auto& v : c)

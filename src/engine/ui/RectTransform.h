@@ -64,6 +64,20 @@ class RectTransform : public Component {
     void Awake() override;
 
   private:
+    // What this element lays out against. Looked up again only when an object changed parents or a
+    // component came, went or was switched (the epochs they were found at), since layout reads them
+    // on every call.
+    struct Links {
+        RectTransform* parent = nullptr;  // on the parent object
+        Canvas* rootHere = nullptr;       // the root canvas, when it is on this object
+        Canvas* screenCanvas = nullptr;   // the root of the canvas this element belongs to
+    };
+    const Links& links() const;
+    // Sync() that hands back rect(), so a walk up the parents lays each one out once.
+    Rect SyncRect() const;
+
     mutable Vector2 _written{};
     mutable bool _hasWritten = false;
+    mutable Links _links;
+    mutable unsigned long _linkedHierarchy = ~0ul, _linkedLive = ~0ul;
 };

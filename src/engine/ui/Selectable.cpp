@@ -6,18 +6,30 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
+const std::vector<Selectable::GroupAbove>& Selectable::groupsAbove() const {
+    if (_groupsHierarchy == Transform::hierarchyEpoch() && _groupsLive == Component::liveEpoch()) return _groups;
+    _groups.clear();
+    for (const GameObject* o = gameObject(); o; o = o->parent()) {
+        if (!o->GetComponent<CanvasGroup>()) continue;
+        for (auto& c : o->components())
+            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) _groups.push_back({g, false});
+        _groups.back().lastOnItsObject = true;
+    }
+    _groupsHierarchy = Transform::hierarchyEpoch();
+    _groupsLive = Component::liveEpoch();
+    return _groups;
+}
+
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
-    for (const GameObject* o = gameObject(); o; o = o->parent()) {
-        if (!o->GetComponent<CanvasGroup>()) continue; // remembered per object, asked every frame
-        bool stop = false;
-        for (auto& c : o->components()) {
-            auto* g = dynamic_cast<CanvasGroup*>(c.get());
-            if (!g || !g->enabled()) continue;
+    bool stop = false;
+    for (const GroupAbove& above : groupsAbove()) {
+        const CanvasGroup* g = above.group;
+        if (g->enabled()) {
             if (!g->interactable) return false;
             if (g->ignoreParentGroups) stop = true;
         }
-        if (stop) break;
+        if (stop && above.lastOnItsObject) break;
     }
     return true;
 }

@@ -2,6 +2,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 
+#include <vector>
+
+class CanvasGroup;
 class Graphic;
 class RectTransform;
 
@@ -44,4 +47,13 @@ class Selectable : public Behaviour {
 
   private:
     bool _pressed = false;
+    // The canvas groups on its object and above, nearest first, gathered again only when an object
+    // changed parents or a component came, went or was switched: the tint asks every frame.
+    struct GroupAbove {
+        const CanvasGroup* group;
+        bool lastOnItsObject;
+    };
+    const std::vector<GroupAbove>& groupsAbove() const;
+    mutable std::vector<GroupAbove> _groups;
+    mutable unsigned long _groupsHierarchy = ~0ul, _groupsLive = ~0ul;
 };

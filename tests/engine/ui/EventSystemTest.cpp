@@ -204,3 +204,73 @@ TEST_F(EventSystemTest, ClonedButtonPointsAtItsOwnImage) {
     EXPECT_EQ(copyClicks, 1);
     EXPECT_EQ(clicks, 0);
 }
+
+// Hit tests and the focus remember what they found in the tree: every change to it counts from the
+// next look on.
+TEST_F(EventSystemTest, HitTestsAndTheFocusSeeEachChangeToTheTree) {
+    Image* buttonImage = button->GetComponent<Image>();
+    RectTransform* plain = UiFactory::CreateRect("Plain", canvas->gameObject(), {0, 0}, {300, 300});
+    EXPECT_EQ(EventSystem::RaycastAll(Centre), buttonImage);
+    // A picture given to an element that had none, then taken away.
+    auto* picture = plain->gameObject()->AddComponent<Image>();
+    EXPECT_EQ(EventSystem::RaycastAll(Centre), picture);
+    world->Destroy(picture);
+    Frames(1);
+    EXPECT_EQ(EventSystem::RaycastAll(Centre), buttonImage);
+    button->gameObject()->SetActive(false);
+    EXPECT_EQ(EventSystem::RaycastAll(Centre), nullptr);
+    button->gameObject()->SetActive(true);
+    EXPECT_EQ(EventSystem::RaycastAll(Centre), buttonImage);
+
+    // An image comes over it, is switched off, and moves into a canvas below.
+    Image* cover = UiFactory::CreateImage("Cover", canvas->gameObject(), {0, 0}, {400, 400});
+    EXPECT_EQ(EventSystem::RaycastAll(Centre), cover);
+    cover->SetEnabled(false);
+    EXPECT_EQ(EventSystem::RaycastAll(Centre), buttonImage);
+    cover->SetEnabled(true);
+    Canvas* below = UiFactory::CreateCanvas(*world, "Below", {1080, 1920}, 0, -5);
+    EXPECT_EQ(EventSystem::RaycastAll(Centre), cover);
+    cover->gameObject()->SetParent(below->gameObject(), false);
+    EXPECT_EQ(EventSystem::RaycastAll(Centre), buttonImage);
+    button->gameObject()->SetActive(false);
+    EXPECT_EQ(EventSystem::RaycastAll(Centre), cover);
+    button->gameObject()->SetActive(true);
+
+    // The controls a focus can reach.
+    std::vector<Selectable*> focusable;
+    EventSystem::CollectFocusable(focusable);
+    EXPECT_EQ(focusable, (std::vector<Selectable*>{button}));
+    Button* second = UiFactory::CreateButton("Second", canvas->gameObject(), {0, -400}, {200, 100}, nullptr,
+                                             Color::white());
+    EventSystem::CollectFocusable(focusable);
+    EXPECT_EQ(focusable, (std::vector<Selectable*>{button, second}));
+    second->gameObject()->SetActive(false);
+    EventSystem::CollectFocusable(focusable);
+    EXPECT_EQ(focusable, (std::vector<Selectable*>{button}));
+    second->gameObject()->SetActive(true);
+    button->SetEnabled(false);
+    EventSystem::CollectFocusable(focusable);
+    EXPECT_EQ(focusable, (std::vector<Selectable*>{second}));
+}
+
+TEST_F(EventSystemTest, CanvasGroupsThatComeLaterCountAtOnce) {
+    GameObject* elsewhere = world->CreateObject("Elsewhere");
+    EXPECT_TRUE(button->IsInteractable());
+    auto* outer = canvas->gameObject()->AddComponent<CanvasGroup>();
+    outer->interactable = false;
+    EXPECT_FALSE(button->IsInteractable());
+    // A nearer group that ignores the ones above, on the button's own new parent.
+    GameObject* panel = UiFactory::CreateRect("Panel", canvas->gameObject(), {0, 0}, {400, 400})->gameObject();
+    button->gameObject()->SetParent(panel, false);
+    panel->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
+    EXPECT_TRUE(button->IsInteractable());
+    // Every group on that object still counts.
+    auto* second = panel->AddComponent<CanvasGroup>();
+    second->interactable = false;
+    EXPECT_FALSE(button->IsInteractable());
+    second->interactable = true;
+    panel->GetComponent<CanvasGroup>()->SetEnabled(false);
+    EXPECT_FALSE(button->IsInteractable());
+    button->gameObject()->SetParent(elsewhere, false); // the only change: a new parent
+    EXPECT_TRUE(button->IsInteractable());
+}

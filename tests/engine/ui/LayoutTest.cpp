@@ -151,3 +151,72 @@ TEST_F(LayoutTest, WorldSpaceCanvasCornersGoThroughTheCamera) {
     ExpectCorner(screen[0], 500, 550);
     ExpectCorner(screen[2], 700, 650);
 }
+
+// The layout remembers who an element lays out against and the canvas's scale: each of those has to
+// be looked up again when what it came from changes.
+TEST_F(LayoutTest, LayoutFollowsTheScreenTheParentsAndTheCanvases) {
+    Screen::SetSize(1080, 1920);
+    Canvas* canvas = UiFactory::CreateCanvas(*world, "Canvas", {1080, 1920}, 0);
+    GameObject* root = canvas->gameObject();
+    RectTransform* left = UiFactory::CreateRect("Left", root, {-270, 0}, {540, 1920});
+    RectTransform* right = UiFactory::CreateRect("Right", root, {270, 0}, {200, 400});
+    // A box stretched over its parent, less 10 units each side.
+    RectTransform* box = UiFactory::CreateRect("Box", left->gameObject(), {0, 0}, {-20, -20});
+    box->anchorMin = {0, 0};
+    box->anchorMax = {1, 1};
+    ExpectCorner(box->GetScreenCorners()[0], 10, 10);
+    EXPECT_EQ(box->rect().width, 520);
+
+    // The screen halves in width: the canvas scales by half (matching width), the box with it.
+    Screen::SetSize(540, 1920);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
+    ExpectCorner(box->GetScreenCorners()[2], 265, 1435);
+    Screen::SetSize(1080, 1920);
+    ExpectCorner(box->GetScreenCorners()[2], 530, 1910);
+
+    // Matching height instead, on a screen of another shape.
+    Screen::SetSize(1080, 960);
+    canvas->GetComponent<CanvasScaler>()->matchWidthOrHeight = 1;
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
+    Screen::SetSize(1080, 1920);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1);
+
+    // Moved to another parent: it stretches over that one.
+    box->transform().SetParent(&right->transform(), false);
+    EXPECT_EQ(box->parentRect(), right);
+    EXPECT_EQ(box->rect().width, 180);
+    ExpectCorner(box->GetScreenCorners()[0], 540 + 270 - 90, 960 - 190);
+    // Its parent moved and changed its anchors.
+    right->anchorMin = right->anchorMax = right->pivot = {1, 1};
+    right->anchoredPosition = {0, 0};
+    ExpectCorner(box->GetScreenCorners()[2], 1070, 1910);
+
+    // A canvas of its own under the screen canvas: still laid out in its parent.
+    box->gameObject()->AddComponent<Canvas>();
+    EXPECT_EQ(box->GetComponent<Canvas>()->rootCanvas(), canvas);
+    EXPECT_FALSE(box->GetComponent<Canvas>()->isRootCanvas());
+    ExpectCorner(box->GetScreenCorners()[2], 1070, 1910);
+
+    // A free element made a canvas of its own: it covers the screen from then on, and its scale comes
+    // from a scaler added later.
+    RectTransform* free = world->CreateObject("Free")->AddComponent<RectTransform>();
+    EXPECT_EQ(free->rect().width, 100);
+    auto* freeCanvas = free->gameObject()->AddComponent<Canvas>();
+    Screen::SetSize(540, 960);
+    EXPECT_EQ(free->rect().width, 540);
+    free->gameObject()->AddComponent<CanvasScaler>(); // 1080 x 1920, matching width
+    EXPECT_FLOAT_EQ(freeCanvas->scaleFactor(), 0.5f);
+    EXPECT_EQ(free->rect().width, 1080);
+    Screen::SetSize(1080, 1920);
+
+    // The screen canvas put under a world-space canvas: that one is the root now, drawn through the camera.
+    GameObject* camObj = world->CreateObject("cam");
+    camObj->transform.SetLocalPosition({0, 0, -10});
+    camObj->AddComponent<Camera>()->orthographicSize = 960; // one unit a pixel
+    GameObject* worldCanvas = world->CreateObject("WorldCanvas");
+    worldCanvas->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    root->transform.SetParent(&worldCanvas->transform, false);
+    EXPECT_FALSE(canvas->isRootCanvas());
+    EXPECT_EQ(box->GetComponent<Canvas>()->rootCanvas(), worldCanvas->GetComponent<Canvas>());
+    EXPECT_NE(box->GetScreenCorners()[2].x, box->GetWorldCorners()[2].x);
+}
