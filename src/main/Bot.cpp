@@ -8,11 +8,16 @@ Bot::Bot(uint32_t seed) : _bot(seed) { _bot.rally = &_rally; }
 void Bot::BeforeFrame(World& world) {
     _bot.sight.LookAt(world);
     _bot.now = Time::unscaledTime();
-    if (world.activeSceneName() != _bot.sceneName) {
-        _bot.sceneName = world.activeSceneName();
-        _bot.sceneSince = _bot.now;
-        _bot.hand.Forget();
-        _rally.OnNewScene();
+    // Only a scene load changes the scene's name ("Play again" reloads the scene of the same name).
+    if (_bot.sight.sceneLoads() != _sceneLoads) {
+        _sceneLoads = _bot.sight.sceneLoads();
+        if (world.activeSceneName() != _bot.sceneName) {
+            _bot.sceneName = world.activeSceneName();
+            _bot.sceneSince = _bot.now;
+            ++_bot.sceneArrivals;
+            _bot.hand.Forget();
+            _rally.OnNewScene();
+        }
     }
     for (BotScreen* screen : _screens)
         if (screen->Play(_bot)) return;

@@ -69,6 +69,7 @@ class Bot {
     HomeScreen _home;
     // The order matters where screens overlap: an ad or a pop-up over a rally comes first, and a screen
     // with a way on of its own before the menus that look for their buttons.
+    unsigned long _sceneLoads = ~0ul; // the scene loads seen when the scene's name was last compared
     BotScreen* const _screens[10] = {&_ads,  &_revive,   &_pauseMenu, &_leaderboard, &_boss, &_goodiesMachine,
                                      &_gear, &_gameOver, &_consent,   &_home};
 };

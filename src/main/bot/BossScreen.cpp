@@ -9,7 +9,7 @@
 bool BossScreen::TakeButton(BotContext& bot) { return bot.TapIfThere(ObjectNames::BossButton); }
 
 bool BossScreen::Play(BotContext& bot) {
-    if (bot.sceneName != BossChallengeSceneName) return false;
+    if (!_onScene(bot, BossChallengeSceneName)) return false;
     bot.rally->Forget();
     if (bot.HandRests()) return true;
     if (bot.TapIfThere(ObjectNames::ClaimButton)) return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include "main/bot/BotScreen.h"
 #include "main/bot/KeyTurn.h"
+#include "main/bot/OnScene.h"
 
 // The boss challenge. A person goes to the boss screen whenever its button is open (on the home screen,
 // and on the game-over panel once it is up), and there claims a reward, starts an open fight, or reads the
@@ -16,4 +17,5 @@ class BossScreen final : public BotScreen {
 
   private:
     KeyTurn _back;
+    OnScene _onScene;
 };

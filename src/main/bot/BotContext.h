@@ -30,8 +30,9 @@ struct BotContext {
 
     double now = 0; // unscaled seconds: a person's clock
     std::string sceneName;
-    double sceneSince = 0; // when the bot arrived on this scene
-    int gameOvers = 0;     // the game overs and finished matches it has seen (counted on their screens)
+    double sceneSince = 0;           // when the bot arrived on this scene
+    unsigned long sceneArrivals = 0; // scenes arrived on, so that what holds for a scene is worked out once
+    int gameOvers = 0; // the game overs and finished matches it has seen (counted on their screens)
 
     double Delay(double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); }
     // Between taps, and while a new screen settles, a person's hand rests.

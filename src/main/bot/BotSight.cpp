@@ -5,6 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
+#include <cstring>
+
 namespace {
 // Tells the bot when what it looked up may be gone: a scene was loaded, or a component went (an object
 // that goes takes its components with it).
@@ -27,8 +29,8 @@ void BotSight::LookAt(World& world) {
 
 unsigned long BotSight::sceneLoads() const { return static_cast<SceneChanges*>(_changes)->loads; }
 
-const std::vector<GameObject*>& BotSight::Resolve(const char* key, bool byTag) {
-    World& world = *_world;
+void BotSight::Refresh() {
+    const World& world = *_world;
     auto* changes = static_cast<SceneChanges*>(_changes);
     if (changes->changes != _seenEpoch || world.objects().size() != _seenObjects ||
         Transform::hierarchyEpoch() != _seenHierarchy) {
@@ -38,24 +40,43 @@ const std::vector<GameObject*>& BotSight::Resolve(const char* key, bool byTag) {
         _seenObjects = world.objects().size();
         _seenHierarchy = Transform::hierarchyEpoch();
     }
+}
+
+size_t BotSight::Sight(const char* key, bool byTag) {
     // The names are the game's constants, so the same address is the same name; another address with the
     // same text gets a sighting of its own the first time.
-    for (Sighting& s : _seen)
-        if (s.key == key && s.byTag == byTag) return s.objects;
+    for (size_t i = 0; i < _seen.size(); ++i)
+        if (_seen[i].key == key && _seen[i].byTag == byTag) return i;
     Sighting& s = _seen.emplace_back(Sighting{key, byTag, {}});
-    for (const auto& o : world.objects())
-        if (byTag ? o->tag == key : o->name == key) s.objects.push_back(o.get());
-    return s.objects;
+    // Most names differ in length from the one sought: those are passed over without reading them.
+    const size_t length = std::strlen(key);
+    for (const auto& o : _world->objects()) {
+        const std::string& text = byTag ? o->tag : o->name;
+        if (text.size() == length && std::memcmp(text.data(), key, length) == 0) s.objects.push_back(o.get());
+    }
+    return _seen.size() - 1;
 }
 
-GameObject* BotSight::Find(const char* name) {
-    for (GameObject* o : Resolve(name, false))
+const std::vector<GameObject*>& BotSight::Resolve(const char* key, bool byTag) {
+    Refresh();
+    return _seen[Sight(key, byTag)].objects;
+}
+
+const std::vector<GameObject*>& BotSight::Resolve(const char* key, bool byTag, Kept& kept) {
+    Refresh();
+    if (kept.generation != _generation) {
+        kept.at = Sight(key, byTag);
+        kept.generation = _generation;
+    }
+    return _seen[kept.at].objects;
+}
+
+GameObject* BotSight::FirstOn(const std::vector<GameObject*>& objects) {
+    for (GameObject* o : objects)
         if (o->activeInHierarchy()) return o;
     return nullptr;
 }
 
-GameObject* BotSight::FindWithTag(const char* tag) {
-    for (GameObject* o : Resolve(tag, true))
-        if (o->activeInHierarchy()) return o;
-    return nullptr;
-}
+GameObject* BotSight::Find(const char* name) { return FirstOn(Resolve(name, false)); }
+
+GameObject* BotSight::FindWithTag(const char* tag) { return FirstOn(Resolve(tag, true)); }

@@ -18,6 +18,14 @@ class BotSight {
     // The first object of that name or tag that is on (active in the hierarchy), or null.
     GameObject* Find(const char* name);
     GameObject* FindWithTag(const char* tag);
+    // Where a look-up made every frame was found, kept by the part that makes it (one per name it asks for):
+    // while nothing comes or goes it is found again without a search.
+    struct Kept {
+        unsigned long generation = ~0ul; // the look-ups' generation `at` holds in
+        size_t at = 0;
+    };
+    GameObject* Find(const char* name, Kept& kept) { return FirstOn(Resolve(name, false, kept)); }
+    GameObject* FindWithTag(const char* tag, Kept& kept) { return FirstOn(Resolve(tag, true, kept)); }
     // Every object of that name or tag, on or off, in the scene's order.
     const std::vector<GameObject*>& All(const char* name) { return Resolve(name, false); }
     const std::vector<GameObject*>& AllWithTag(const char* tag) { return Resolve(tag, true); }
@@ -28,7 +36,13 @@ class BotSight {
     unsigned long sceneLoads() const;
 
   private:
+    // The look-ups are made afresh when objects came or went.
+    void Refresh();
+    // Where the sighting of that key is (made now if it is not there yet).
+    size_t Sight(const char* key, bool byTag);
     const std::vector<GameObject*>& Resolve(const char* key, bool byTag);
+    const std::vector<GameObject*>& Resolve(const char* key, bool byTag, Kept& kept);
+    static GameObject* FirstOn(const std::vector<GameObject*>& objects);
 
     struct Sighting {
         const char* key;

@@ -5,7 +5,7 @@
 #include "scenes/ObjectNames.h"
 
 bool ConsentScreen::Play(BotContext& bot) {
-    if (!bot.sight.Find(ObjectNames::ConsentYesButton)) return false;
+    if (!bot.sight.Find(ObjectNames::ConsentYesButton, _yes)) return false;
     bot.rally->Forget();
     if (!bot.HandRests()) bot.Tap(ObjectNames::ConsentYesButton);
     return true;

@@ -22,9 +22,10 @@ bool Usable(GameObject* o) {
 } // namespace
 
 bool GameOverScreen::Play(BotContext& bot) {
-    const char* again = bot.sight.Find(ObjectNames::PlayAgainButton) ? ObjectNames::PlayAgainButton
-                        : bot.sight.Find(ObjectNames::RematchButton) ? ObjectNames::RematchButton
-                                                                     : nullptr;
+    const char* again = bot.sight.Find(ObjectNames::PlayAgainButton, _playAgain)
+                            ? ObjectNames::PlayAgainButton
+                        : bot.sight.Find(ObjectNames::RematchButton, _rematch) ? ObjectNames::RematchButton
+                                                                               : nullptr;
     if (!again) return false;
     bot.rally->Forget();
     if (bot.HandRests()) return true;

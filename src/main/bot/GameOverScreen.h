@@ -1,5 +1,6 @@
 #pragma once
 #include "main/bot/BotScreen.h"
+#include "main/bot/BotSight.h"
 #include "main/bot/KeyTurn.h"
 
 enum class KeyCode;
@@ -28,4 +29,5 @@ class GameOverScreen final : public BotScreen {
     KeyTurn _playAgainByKey;
     KeyTurn _enterForPlayAgain; // else Space
     KeyTurn _homeByBack;
+    BotSight::Kept _playAgain, _rematch;
 };

@@ -18,7 +18,7 @@ constexpr const char* Balls[] = {"BallFreshSnow", "BallPinotNoir", "BallGarterSn
 } // namespace
 
 bool GearScreen::Play(BotContext& bot) {
-    if (bot.sceneName != GoodiesSceneName) return false;
+    if (!_onScene(bot, GoodiesSceneName)) return false;
     if (_since != bot.sceneSince) {
         _since = bot.sceneSince;
         _step = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include "main/bot/BotScreen.h"
 #include "main/bot/KeyTurn.h"
+#include "main/bot/OnScene.h"
 
 // The gear screen, opened from home now and then: the bot swipes the ring a slot one way (closing the
 // mission of a locked avatar that comes to the front) and back, taps a ball that is not greyed, and then
@@ -23,4 +24,5 @@ class GearScreen final : public BotScreen {
     bool _leaveByBack = false; // this visit
     KeyTurn _back;
     KeyTurn _closeMission;
+    OnScene _onScene;
 };

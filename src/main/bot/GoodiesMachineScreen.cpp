@@ -5,7 +5,7 @@
 #include "scenes/ObjectNames.h"
 
 bool GoodiesMachineScreen::Play(BotContext& bot) {
-    if (bot.sceneName != GoodiesMachineSceneName) return false;
+    if (!_onScene(bot, GoodiesMachineSceneName)) return false;
     if (!bot.HandRests()) bot.Tap(ObjectNames::GoodiesInvisbleButton);
     return true;
 }

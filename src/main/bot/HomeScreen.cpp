@@ -8,7 +8,7 @@
 #include "scenes/SplashScene.h"
 
 bool HomeScreen::Play(BotContext& bot) {
-    if (!bot.sight.Find(ObjectNames::PlayButton)) return false;
+    if (!bot.sight.Find(ObjectNames::PlayButton, _play)) return false;
     bot.rally->Forget();
     if (bot.HandRests()) return true;
     if (VisitSettingsNowAndThen(bot)) return true; // before the boss button, which is open most of the time

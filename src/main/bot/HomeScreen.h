@@ -1,6 +1,7 @@
 #pragma once
 #include "main/bot/BotKeys.h"
 #include "main/bot/BotScreen.h"
+#include "main/bot/BotSight.h"
 #include "main/bot/KeyTurn.h"
 
 // The home screen (and any other screen whose way on is a play button): the bot closes the new-avatar
@@ -31,4 +32,5 @@ class HomeScreen final : public BotScreen {
     BotKeys _keys;
     KeyTurn _closeSettings;
     KeyTurn _closePopUp;
+    BotSight::Kept _play;
 };

@@ -6,7 +6,7 @@
 #include "scenes/ObjectNames.h"
 
 bool LeaderboardScreen::Play(BotContext& bot) {
-    if (bot.sceneName != LeaderboardSceneName) return false;
+    if (!_onScene(bot, LeaderboardSceneName)) return false;
     if (_since != bot.sceneSince) {
         _since = bot.sceneSince;
         _scopesLookedAt = 0;

@@ -9,7 +9,7 @@
 #include "scenes/ScoreHudBuilder.h"
 
 bool PauseMenuScreen::Play(BotContext& bot) {
-    if (bot.sight.Find(ObjectNames::ResumeButton)) {
+    if (bot.sight.Find(ObjectNames::ResumeButton, _resume)) {
         if (!bot.overRallyHand.Resting(bot.now) &&
             bot.TapOrKey(bot.overRallyHand, ObjectNames::ResumeButton, _back, KeyCode::Escape, 1.0, 2.5) ==
                 BotHand::Press::Tapped)
@@ -21,8 +21,8 @@ bool PauseMenuScreen::Play(BotContext& bot) {
 }
 
 void PauseMenuScreen::MaybePause(BotContext& bot) {
-    if (bot.sceneName != GameSceneName) return;
-    GameObject* ball = bot.sight.FindWithTag("ball");
+    if (!_inGame(bot, GameSceneName)) return;
+    GameObject* ball = bot.sight.FindWithTag("ball", _ball);
     if (ball && ball != _sceneBall) { // a new game (or a boss's new ball)
         _sceneBall = ball;
         ++_gamesSeen;

@@ -1,6 +1,8 @@
 #pragma once
 #include "main/bot/BotScreen.h"
+#include "main/bot/BotSight.h"
 #include "main/bot/KeyTurn.h"
+#include "main/bot/OnScene.h"
 
 class GameObject;
 
@@ -23,4 +25,6 @@ class PauseMenuScreen final : public BotScreen {
     const GameObject* _sceneBall = nullptr; // the ball of the game being watched, to notice a new game
     double _pauseAt = -1;
     KeyTurn _back;
+    OnScene _inGame;
+    BotSight::Kept _resume, _ball;
 };

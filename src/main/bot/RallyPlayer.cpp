@@ -77,7 +77,7 @@ struct RallyPlayer::Field {
 };
 
 void RallyPlayer::Play(BotContext& bot) {
-    if (GameObject* ball = bot.sight.FindWithTag("ball")) PlayBall(bot, ball);
+    if (GameObject* ball = bot.sight.FindWithTag("ball", _ballSeen)) PlayBall(bot, ball);
 }
 
 void RallyPlayer::TapToPlay(BotContext& bot, const Side& side) {
@@ -197,7 +197,7 @@ void RallyPlayer::PlayBall(BotContext& bot, GameObject* ball) {
         f.pushHighY = 1e9f;
         f.pushAy = -_pushAccel;
     }
-    if (GameObject* wall = bot.sight.FindWithTag("wall"))
+    if (GameObject* wall = bot.sight.FindWithTag("wall", _wallSeen))
         if (auto* box = wall->GetComponent<BoxCollider2D>()) {
             f.wallFront = ColliderBounds::Of(*box).min.x;
             f.wallSolid = !box->isTrigger();
@@ -301,6 +301,7 @@ void RallyPlayer::Play(BotContext& bot, const Field& f, Side& side) {
     float arriveX = playerPos.x + ContactAheadX + r;
     std::optional<float> swingIn;
     float arriveIn = -1, arriveY = 0;
+    if (ArrivesTooLateToJumpFor(f, side, arriveX)) return;
     Vector2 p = bp, v = bv;
     int throughGate = GateAt(f, p); // the gate the ball is passing after a teleport lets it through
     for (float t = step; step > 0 && t <= PredictHorizon; t += step) {
@@ -383,6 +384,29 @@ void RallyPlayer::Play(BotContext& bot, const Field& f, Side& side) {
     side.tappedJumpAt = bot.now;
     side.bestRiseSpeed = 0;
     ++(smash ? _stats.smashJumps : _stats.reachJumps);
+}
+
+// Whether the ball is so far from coming back that no jump can be due this frame, whatever its height: then
+// the stepped prediction below would find no tap, and need not run. Its x never depends on its height (the
+// floor, the ceiling, the force field and the gates move only y), so the path along x, the wall's bounce
+// unfolded, bounds when it arrives; and no jump is in the air longer than it takes to reach its peak.
+bool RallyPlayer::ArrivesTooLateToJumpFor(const Field& f, const Side& side, float arriveX) {
+    constexpr float MinSpeedX = 1;      // slower, and the stepped path's rounding could matter
+    constexpr float Margin = 1.0f / 60; // a whole step to spare for that rounding
+    const float step = Time::fixedDeltaTime;
+    const float vx = f.ballVel.x;
+    if (step <= 0 || f.playerGravity <= 0 || std::abs(vx) < MinSpeedX) return false;
+    float distance;
+    if (vx < 0)
+        distance = f.ballPos.x - arriveX;
+    else if (f.wallSolid)
+        distance = 2 * (f.wallFront - f.ballRadius) - f.ballPos.x - arriveX;
+    else
+        return true; // away from the character through a wall that lets it go: it never comes back
+    const float arriveIn = distance / std::abs(vx);
+    const float longestAirTime = side.jumpSpeed / f.playerGravity;
+    const float scale = Time::timeScale > 0 ? Time::timeScale : 1;
+    return arriveIn - longestAirTime - Margin > (0.5f / 60 + InputLatency) * scale;
 }
 
 // The portals of the Portals boss stand in sight: a person learns that a ball entering one comes out of

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/math/Vector2.h"
+#include "main/bot/BotSight.h"
 
 #include <vector>
 
@@ -62,6 +63,8 @@ class RallyPlayer {
     void JumpForUnswungServe(BotContext& bot, const Field& f, Side& side, Vector2 ballPos, Vector2 ballVel,
                              float feetY, bool standing);
     void ResolveCharacters(BotContext& bot);
+    // Whether the ball is still too far off for any jump to be due this frame.
+    static bool ArrivesTooLateToJumpFor(const Field& f, const Side& side, float arriveX);
     // The Portals boss's gates, and a predicted ball's passage through them.
     static void LookAtPortals(BotContext& bot, Field& f, bool upsideDown);
     static int PassPortals(const Field& f, Vector2& p, int throughGate);
@@ -86,4 +89,5 @@ class RallyPlayer {
     bool _servedBallJumped = false; // the jump for a served ball the character did not swing at
     int _ballsInScene = 0;          // a second ball in one scene is the one served against a boss
     bool _match = false;            // two players on the field
+    BotSight::Kept _ballSeen, _wallSeen;
 };

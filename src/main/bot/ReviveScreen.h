@@ -1,5 +1,6 @@
 #pragma once
 #include "main/bot/BotScreen.h"
+#include "main/bot/BotSight.h"
 
 // The revive pop-up over a lost game: the bot takes the offer whenever there is one (the offer's own rules
 // decide when), and then watches the video.
@@ -10,4 +11,5 @@ class ReviveScreen final : public BotScreen {
 
   private:
     int _taken = 0;
+    BotSight::Kept _button;
 };
