@@ -1,4 +1,5 @@
-// One animator update of 50 characters, each with two layers, key frames on children and a behaviour.
+// One animator update of 50 characters, each with two layers, key frames on children and a behaviour; and
+// of 50 panels that have popped in and hold still, as most of a screen's animators do.
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
@@ -65,6 +66,39 @@ void BM_Update50Animators(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Update50Animators);
+
+// A panel pops in and holds its last key frame until it is told to go.
+std::shared_ptr<AnimatorController> PanelController() {
+    auto pop = AnimationClip::Make("pop", 0.3f);
+    pop->Scale("", {{0, {0, 0}}, {0.2f, {1.1f, 1.1f}}, {0.3f, {1, 1}}})
+        .Position("label", {{0, {0, -0.2f}}, {0.3f, {0, 0}}});
+    auto c = AnimatorController::Make("panel");
+    auto& base = c->AddLayer("Base Layer");
+    base.AddState("shown", pop);
+    base.AddState("hidden");
+    base.AddAnyStateTransition("hidden").OnTrigger("hide");
+    base.AddTransition("hidden", "shown").OnTrigger("show");
+    return c;
+}
+
+void BM_Update50SettledAnimators(benchmark::State& state) {
+    Log::SetQuiet(true);
+    World world;
+    auto controller = PanelController();
+    world.Build([&] {
+        for (int i = 0; i < 50; ++i) {
+            GameObject* o = world.CreateObject("panel");
+            world.CreateObject("label", o);
+            o->AddComponent<Animator>(controller);
+        }
+    });
+    AnimationSystem* system = world.GetSystem<AnimationSystem>();
+    for (int f = 0; f < 60; ++f) // past the pop
+        system->OnAnimate(1.0f / 60);
+    for (auto _ : state)
+        system->OnAnimate(1.0f / 60);
+}
+BENCHMARK(BM_Update50SettledAnimators);
 } // namespace
 
 BENCHMARK_MAIN();

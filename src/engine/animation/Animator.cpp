@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using Controller = AnimatorController;
 
@@ -26,6 +27,13 @@ struct Animator::Runtime {
         float playTime = NoTime;
         // States entered or left in the current update get no OnStateUpdate.
         bool touchedState = false, touchedNext = false;
+        // No transition of this state could fire with the triggers as they were at this trigger epoch;
+        // with it, what the state's settling needs, kept here so a settled frame reads nothing else.
+        int quietState = -1;
+        unsigned quietTriggers = 0;
+        float quietSpeed = 1;   // the state's speed
+        float holdFrom = 0;     // from this time on, going forward, nothing in the state changes
+        bool quietListens = false; // the state has behaviours
     };
     struct BindingState {
         bool hasDefault = false;
@@ -48,6 +56,7 @@ struct Animator::Runtime {
     std::shared_ptr<const Controller> controller; // the one bound
     std::vector<LayerState> layers;
     std::vector<char> triggers;
+    unsigned triggerEpoch = 0; // grows when a trigger is set
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours; // per flat state
     std::vector<StateMachineBehaviour*> flat;
     std::vector<BindingState> bindings;
@@ -58,6 +67,9 @@ struct Animator::Runtime {
     bool updating = false;
     bool hasPendingController = false;
     std::shared_ptr<const Controller> pendingController;
+    // The bindings' values are what the layers give now: a frame in which no layer can change them
+    // writes them again without working them out.
+    bool evaluated = false;
 };
 
 namespace {
@@ -80,6 +92,7 @@ void Animator::Bind() {
     if (r.bound && r.controller == _controller) return;
     r.controller = _controller;
     r.bound = true;
+    r.evaluated = false;
     r.layers.assign(size_t(_controller ? _controller->layerCount() : 0), {});
     if (!_controller) return;
     const Controller& c = *_controller;
@@ -133,6 +146,7 @@ void Animator::Unbind() {
     _rt->triggers.clear();
     _rt->layers.clear();
     _rt->bindings.clear();
+    _rt->evaluated = false;
 }
 
 void Animator::ResetLayers() {
@@ -142,6 +156,7 @@ void Animator::ResetLayers() {
     std::fill(_rt->triggers.begin(), _rt->triggers.end(), 0);
     for (auto& b : _rt->bindings)
         b.animated = false;
+    _rt->evaluated = false;
 }
 
 void Animator::Rebind() {
@@ -234,6 +249,7 @@ void Animator::SetTrigger(int id) {
     }
     Bind();
     _rt->triggers[size_t(i)] = 1;
+    ++_rt->triggerEpoch;
 }
 
 void Animator::ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
@@ -332,25 +348,28 @@ struct Animator::Updater {
 
     const Controller::State& S(int layer, int state) const { return c.layer(layer).states[size_t(state)]; }
 
-    std::vector<std::unique_ptr<StateMachineBehaviour>>& Behaviours(int layer, int state) {
+    std::vector<std::unique_ptr<StateMachineBehaviour>>& Behaviours(int layer, int state) const {
         return rt.behaviours[size_t(c.StateOffset(layer) + state)];
     }
 
     void CallEnter(int layer, int state, float time) {
-        AnimatorStateInfo info = InfoOf(c.layer(layer), state, time);
         auto& list = Behaviours(layer, state);
+        if (list.empty()) return;
+        AnimatorStateInfo info = InfoOf(c.layer(layer), state, time);
         for (size_t i = 0; i < list.size(); ++i)
             list[i]->OnStateEnter(animator, info, layer);
     }
     void CallExit(int layer, int state, float time) {
-        AnimatorStateInfo info = InfoOf(c.layer(layer), state, time);
         auto& list = Behaviours(layer, state);
+        if (list.empty()) return;
+        AnimatorStateInfo info = InfoOf(c.layer(layer), state, time);
         for (size_t i = 0; i < list.size(); ++i)
             list[i]->OnStateExit(animator, info, layer);
     }
     void CallUpdate(int layer, int state, float time) {
-        AnimatorStateInfo info = InfoOf(c.layer(layer), state, time);
         auto& list = Behaviours(layer, state);
+        if (list.empty()) return;
+        AnimatorStateInfo info = InfoOf(c.layer(layer), state, time);
         for (size_t i = 0; i < list.size(); ++i)
             list[i]->OnStateUpdate(animator, info, layer);
     }
@@ -369,7 +388,7 @@ struct Animator::Updater {
         const auto& s = S(layer, state);
         if (!s.clip || s.clip->events().empty() || t1 < t0) return;
         const AnimationClip& clip = *s.clip;
-        float len = s.length();
+        float len = c.plan(layer, state).length;
         auto due = [&](float t) { return (inclusive ? t >= t0 : t > t0) && t <= t1; };
         if (!s.loop) {
             for (auto& e : clip.events())
@@ -385,7 +404,7 @@ struct Animator::Updater {
 
     bool ExitTimeReached(const Controller::Transition& t, int layer, int state, float t0, float t1,
                          bool inclusive) {
-        float len = S(layer, state).length();
+        float len = c.plan(layer, state).length;
         float n0 = t0 / len, n1 = t1 / len;
         if (t.exitTime >= 1) return n1 >= t.exitTime;
         // Below 1 the exit time comes round on every pass.
@@ -396,25 +415,71 @@ struct Animator::Updater {
         return false;
     }
 
-    bool Holds(const Controller::Transition& t, int layer, const Animator::Runtime::LayerState& st,
-               float t0) {
-        if (t.triggers.empty() && !t.hasExitTime) return false;
-        for (int h : t.triggers) {
-            int i = c.TriggerIndex(h);
-            if (i < 0 || !rt.triggers[size_t(i)]) return false;
-        }
-        return !t.hasExitTime || ExitTimeReached(t, layer, st.state, t0, st.time, !st.advanced);
+    bool TriggersSet(const Controller::StatePlan::Candidate& cand) const {
+        for (int i : cand.triggers)
+            if (!rt.triggers[size_t(i)]) return false;
+        return true;
     }
 
-    const Controller::Transition* Find(int layer, const Animator::Runtime::LayerState& st, float t0) {
-        const auto& l = c.layer(layer);
-        for (auto& t : l.anyState) {
-            if (!t.canTransitionToSelf && t.to == st.state) continue;
-            if (Holds(t, layer, st, t0)) return &t;
+    // The first transition of the current state that holds (the plan lists any-state ones first).
+    const Controller::StatePlan::Candidate* Find(int layer, const Animator::Runtime::LayerState& st, float t0) {
+        for (auto& cand : c.plan(layer, st.state).transitions) {
+            const auto& t = *cand.transition;
+            if (TriggersSet(cand) &&
+                (!t.hasExitTime || ExitTimeReached(t, layer, st.state, t0, st.time, !st.advanced)))
+                return &cand;
         }
-        for (auto& t : l.transitions)
-            if (t.from == st.state && Holds(t, layer, st, t0)) return &t;
         return nullptr;
+    }
+
+    // Whether advancing the layer by `dt` can change nothing: no state change, no transition, no event,
+    // and the clip gives the values it gave at the current time (one pose, a clamped end, or no step).
+    bool Settled(int layer, float dt) const {
+        auto& st = rt.layers[size_t(layer)];
+        if (!st.started) return c.layer(layer).states.empty(); // a layer without states never starts
+        if (st.hasPlay || st.next >= 0) return false;
+        float t0 = st.time;
+        if (st.quietState == st.state && st.quietTriggers == rt.triggerEpoch) {
+            float t1 = t0 + dt * animator.speed() * st.quietSpeed;
+            if (t1 >= t0 && t0 >= st.holdFrom) return true;
+        }
+        const auto& plan = c.plan(layer, st.state);
+        const auto& s = S(layer, st.state);
+        if (st.quietState != st.state || st.quietTriggers != rt.triggerEpoch) {
+            // A transition without triggers waits for its exit time, which time brings: never settled.
+            // One with triggers waits for them, and only setting a trigger wakes it.
+            for (auto& cand : plan.transitions)
+                if (TriggersSet(cand)) return false;
+            const float never = std::numeric_limits<float>::infinity();
+            bool events = plan.lastEvent > -never;
+            st.quietState = st.state;
+            st.quietTriggers = rt.triggerEpoch;
+            st.quietSpeed = s.speed;
+            st.quietListens = !Behaviours(layer, st.state).empty();
+            if (s.loop)
+                st.holdFrom = plan.constantPose && !events ? -never : never;
+            else
+                st.holdFrom = plan.constantPose ? plan.lastEvent : std::max(plan.length, plan.lastEvent);
+        }
+        float t1 = t0 + dt * animator.speed() * s.speed;
+        if (t1 == t0) return true;
+        if (t1 > t0 && (s.loop ? plan.lastEvent > -std::numeric_limits<float>::infinity()
+                               : t0 < plan.lastEvent))
+            return false;
+        if (plan.constantPose) return true;
+        return !s.loop && ((t0 >= plan.length && t1 >= plan.length) || (t0 <= 0 && t1 <= 0));
+    }
+
+    // A settled layer's update: time goes on (behaviours read it), nothing else happens. Whether the
+    // state has behaviours to call.
+    bool Hold(int layer, float dt) {
+        auto& st = rt.layers[size_t(layer)];
+        st.touchedState = st.touchedNext = false;
+        if (!st.started) return false; // a layer without states
+        float step = dt * animator.speed();
+        st.time += step * st.quietSpeed;
+        st.advanced = true;
+        return st.quietListens;
     }
 
     void Enter(int layer, int state, float time) {
@@ -480,12 +545,13 @@ struct Animator::Updater {
             return;
         }
 
-        const Controller::Transition* t = Find(layer, st, t0);
+        const Controller::StatePlan::Candidate* cand = Find(layer, st, t0);
         st.advanced = true;
-        if (!t) return;
-        for (int h : t->triggers)
-            rt.triggers[size_t(c.TriggerIndex(h))] = 0;
-        float start = t->offset * S(layer, t->to).length();
+        if (!cand) return;
+        const Controller::Transition* t = cand->transition;
+        for (int i : cand->triggers)
+            rt.triggers[size_t(i)] = 0;
+        float start = t->offset * c.plan(layer, t->to).length;
         if (t->duration <= 0) {
             int old = st.state;
             float oldTime = st.time;
@@ -517,7 +583,7 @@ struct Animator::Updater {
     void Accumulate(int layer, int state, float time, float weight) {
         const auto& s = S(layer, state);
         if (!s.clip || weight <= 0) return;
-        float len = s.length();
+        float len = c.plan(layer, state).length;
         float local = time;
         if (s.loop) {
             local = std::fmod(time, len);
@@ -552,11 +618,10 @@ struct Animator::Updater {
         }
     }
 
+    // Only the bindings the layer's states animate are looked at; every weight is 0 between layers.
     void ApplyLayer(int layer) {
         const auto& st = rt.layers[size_t(layer)];
         if (st.state < 0) return;
-        for (auto& bs : rt.bindings)
-            bs.weight = bs.refWeight = 0;
         if (st.next >= 0) {
             float w = st.duration > 0 ? std::clamp(st.elapsed / st.duration, 0.0f, 1.0f) : 1.0f;
             Accumulate(layer, st.state, st.time, 1 - w);
@@ -564,15 +629,22 @@ struct Animator::Updater {
         } else {
             Accumulate(layer, st.state, st.time, 1);
         }
+        Blend(layer, st.state);
+        if (st.next >= 0) Blend(layer, st.next);
+    }
+
+    void Blend(int layer, int state) {
         float lw = c.layer(layer).weight;
-        for (size_t b = 0; b < rt.bindings.size(); ++b) {
-            auto& bs = rt.bindings[b];
-            if (bs.weight <= 0) continue;
-            const AnimationProperty* p = c.bindings()[b].property;
+        for (int b : c.trackBindings(layer, state)) {
+            if (b < 0) continue;
+            auto& bs = rt.bindings[size_t(b)];
+            if (bs.weight <= 0) continue; // not reached, or already blended (a binding of both states)
+            float weight = std::exchange(bs.weight, 0.0f), refWeight = std::exchange(bs.refWeight, 0.0f);
+            const AnimationProperty* p = c.bindings()[size_t(b)].property;
             int n = p->components;
             if (n == 0 || p->discrete) {
                 // A switch follows the stronger state; a state without it counts as the start value.
-                bool own = bs.refWeight >= 0.5f || !bs.hasDefault;
+                bool own = refWeight >= 0.5f || !bs.hasDefault;
                 if (lw < 0.5f && bs.touched) continue;
                 if (n == 0)
                     bs.ref = own ? bs.refAcc : bs.defRef;
@@ -584,8 +656,7 @@ struct Animator::Updater {
             float v[4];
             for (int k = 0; k < n; ++k) {
                 float base = bs.hasDefault ? bs.def[k] : 0.0f;
-                v[k] = bs.hasDefault ? bs.acc[k] + (1 - std::min(bs.weight, 1.0f)) * base
-                                     : bs.acc[k] / bs.weight;
+                v[k] = bs.hasDefault ? bs.acc[k] + (1 - std::min(weight, 1.0f)) * base : bs.acc[k] / weight;
             }
             for (int k = 0; k < n; ++k) {
                 float under = bs.touched ? bs.value[k] : (bs.hasDefault ? bs.def[k] : v[k]);
@@ -613,11 +684,12 @@ struct Animator::Updater {
         return bs.target;
     }
 
-    void Write() {
+    // Writes what the layers gave (`held`: what they gave before, to the bindings animated then).
+    void Write(bool held) {
         const auto& defs = c.bindings();
         for (size_t b = 0; b < rt.bindings.size(); ++b) {
             auto& bs = rt.bindings[b];
-            bool now = bs.touched;
+            bool now = held ? bs.animated : bs.touched;
             bs.touched = false;
             if (!now && !bs.animated) continue;
             const auto& d = defs[b];
@@ -633,6 +705,7 @@ struct Animator::Updater {
                     d.property->read(t, bs.def);
                     bs.hasDefault = true;
                 }
+                if (bs.hasDefault) rt.evaluated = false; // the layers blend with it from now on
             }
             if (!now) { // no state animates it any more: back to its start value
                 bs.animated = false;
@@ -669,20 +742,29 @@ struct Animator::Updater {
 
 void Animator::Update(float deltaTime) {
     if (!_controller || !gameObject()) return;
-    Bind();
+    if (!_rt || !_rt->bound || _rt->controller != _controller) Bind();
     Runtime& r = *_rt;
     if (r.updating) return;
     r.updating = true;
-    std::shared_ptr<const Controller> keep = r.controller; // stays alive whatever the behaviours do
-    Updater u{*this, r, *keep};
-    int layers = keep->layerCount();
+    // SetController waits while updating, so _controller (the one bound) stays alive throughout.
+    Updater u{*this, r, *_controller};
+    int layers = _controller->layerCount();
+    bool held = r.evaluated;
+    r.evaluated = true; // until something below makes the values stale
     for (int l = 0; l < layers; ++l) {
+        if (held && u.Settled(l, deltaTime)) {
+            if (u.Hold(l, deltaTime)) u.UpdateCallbacks(l);
+            continue;
+        }
+        held = false;
         u.UpdateLayer(l, deltaTime);
         u.UpdateCallbacks(l);
     }
-    for (int l = 0; l < layers; ++l)
-        u.ApplyLayer(l);
-    u.Write();
+    // Written again even when held: a value changed by something else goes back, as in any frame.
+    if (!held)
+        for (int l = 0; l < layers; ++l)
+            u.ApplyLayer(l);
+    u.Write(held);
     r.updating = false;
     if (r.hasPendingController) {
         r.hasPendingController = false;

@@ -19,7 +19,8 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 // value it had when the animator started. A disabled animator does not advance; triggers set meanwhile
 // wait. When its object is deactivated the animator drops its states and triggers and starts again from
 // the default states when it comes back (unless keepAnimatorStateOnDisable); a trigger set after the
-// deactivation, also by a sibling while the object comes back, is kept.
+// deactivation, also by a sibling while the object comes back, is kept. An update in which no layer can
+// change anything only advances time, calls OnStateUpdate and writes the held values again.
 class Animator : public Behaviour {
     SMASHWALL_COMPONENT(Animator)
   public:

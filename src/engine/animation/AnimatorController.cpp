@@ -10,13 +10,14 @@
 
 AnimatorController::Transition& AnimatorController::Transition::OnTrigger(std::string_view trigger) {
     triggers.push_back(AnimatorNameHash(trigger));
-    if (_owner) _owner->AddTrigger(trigger);
+    if (_owner) _owner->AddTrigger(trigger), _owner->_prepared = false;
     return *this;
 }
 
 AnimatorController::Transition& AnimatorController::Transition::AtExitTime(float normalizedTime) {
     hasExitTime = true;
     exitTime = normalizedTime;
+    if (_owner) _owner->_prepared = false;
     return *this;
 }
 
@@ -32,6 +33,7 @@ AnimatorController::Transition& AnimatorController::Transition::Offset(float nor
 
 AnimatorController::Transition& AnimatorController::Transition::CanTransitionToSelf(bool value) {
     canTransitionToSelf = value;
+    if (_owner) _owner->_prepared = false;
     return *this;
 }
 
@@ -113,6 +115,7 @@ AnimatorController::Transition& AnimatorController::Layer::AddTransition(std::st
     tr.to = t;
     tr._owner = _owner;
     transitions.push_back(tr);
+    if (_owner) _owner->_prepared = false;
     return transitions.back();
 }
 
@@ -129,6 +132,7 @@ AnimatorController::Transition& AnimatorController::Layer::AddAnyStateTransition
     tr.to = t;
     tr._owner = _owner;
     anyState.push_back(tr);
+    if (_owner) _owner->_prepared = false;
     return anyState.back();
 }
 
@@ -154,6 +158,7 @@ AnimatorController& AnimatorController::AddTrigger(std::string_view triggerName)
     if (TriggerIndex(h) < 0) {
         _triggers.push_back(h);
         _triggerNames.emplace_back(triggerName);
+        _prepared = false;
     }
     return *this;
 }
@@ -182,6 +187,8 @@ void AnimatorController::Prepare() const {
     _bindings.clear();
     _trackBindings.clear();
     _stateOffsets.clear();
+    _plans.clear();
+    _noStatePlans.clear();
     std::vector<std::string> unknown;
     for (auto& l : _layers) {
         _stateOffsets.push_back(int(_trackBindings.size()));
@@ -210,6 +217,46 @@ void AnimatorController::Prepare() const {
                     map.push_back(found);
                 }
             _trackBindings.push_back(std::move(map));
+            _plans.push_back(PlanOf(l, int(_plans.size()) - _stateOffsets.back()));
         }
+        _noStatePlans.push_back(PlanOf(l, -1));
     }
+}
+
+AnimatorController::StatePlan AnimatorController::PlanOf(const Layer& l, int state) const {
+    StatePlan plan;
+    auto consider = [&](const Transition& t) {
+        if (t.triggers.empty() && !t.hasExitTime) return; // never holds
+        StatePlan::Candidate cand{&t, {}};
+        for (int h : t.triggers) {
+            int i = TriggerIndex(h);
+            if (i < 0) return; // waits for a trigger that cannot be set
+            cand.triggers.push_back(i);
+        }
+        plan.transitions.push_back(std::move(cand));
+    };
+    for (auto& t : l.anyState)
+        if (t.canTransitionToSelf || t.to != state) consider(t);
+    for (auto& t : l.transitions)
+        if (t.from == state) consider(t);
+    if (state < 0) return plan;
+    const State& s = l.states[size_t(state)];
+    plan.length = s.length();
+    if (!s.clip) return plan;
+    if (!s.clip->events().empty()) plan.lastEvent = s.clip->events().back().time;
+    for (auto& t : s.clip->tracks()) {
+        if (t.times.empty()) {
+            plan.constantPose = false;
+            continue;
+        }
+        if (t.components == 0) {
+            for (auto& r : t.refs)
+                if (r.get() != t.refs.front().get()) plan.constantPose = false;
+            continue;
+        }
+        size_t n = size_t(t.components);
+        for (size_t i = n; i < t.values.size(); ++i)
+            if (!(t.values[i] == t.values[i % n])) plan.constantPose = false;
+    }
+    return plan;
 }

@@ -3,6 +3,7 @@
 #include "engine/animation/StateMachineBehaviour.h"
 
 #include <deque>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -111,6 +112,23 @@ class AnimatorController {
         if (!_prepared) Prepare();
         return _trackBindings[size_t(_stateOffsets[size_t(layer)] + state)];
     }
+    // What an animator asks of its current state every frame, worked out with the bindings.
+    struct StatePlan {
+        struct Candidate {
+            const Transition* transition;
+            std::vector<int> triggers; // trigger indices, all declared
+        };
+        std::vector<Candidate> transitions; // those that can fire from the state, in the order they are checked
+        bool constantPose = true;           // the clip's tracks give the same values at every time
+        float length = 1;                   // State::length()
+        float lastEvent = -std::numeric_limits<float>::infinity(); // time of the clip's last event
+    };
+    // State -1 (a layer reset while it updates) gets the any-state transitions only.
+    const StatePlan& plan(int layer, int state) const {
+        if (!_prepared) Prepare();
+        if (state < 0) return _noStatePlans[size_t(layer)];
+        return _plans[size_t(_stateOffsets[size_t(layer)] + state)];
+    }
     int stateCount() const; // over all layers
     // Index of the layer's first state in the flat order.
     int StateOffset(int layer) const {
@@ -120,6 +138,7 @@ class AnimatorController {
 
   private:
     void Prepare() const; // works the bindings out afresh
+    StatePlan PlanOf(const Layer& layer, int state) const;
     std::string _name;
     std::deque<Layer> _layers;
     std::vector<int> _triggers; // hashes
@@ -128,4 +147,6 @@ class AnimatorController {
     mutable std::vector<Binding> _bindings;
     mutable std::vector<std::vector<int>> _trackBindings; // flat state order
     mutable std::vector<int> _stateOffsets;
+    mutable std::vector<StatePlan> _plans; // flat state order
+    mutable std::vector<StatePlan> _noStatePlans; // per layer
 };

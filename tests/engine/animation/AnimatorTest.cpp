@@ -40,10 +40,15 @@ class Receiver : public Behaviour {
     Receiver() {
         RegisterInvoke("Ping", &Receiver::Ping);
         RegisterInvoke("Done", &Receiver::Done);
+        RegisterInvoke("Hide", &Receiver::Hide);
     }
-    int pings = 0, dones = 0;
+    int pings = 0, dones = 0, hides = 0;
     void Ping() { ++pings; }
     void Done() { ++dones; }
+    void Hide() {
+        ++hides;
+        gameObject()->SetActive(false);
+    }
 };
 
 // A colour on a component of its own, animated through a registered property.
@@ -501,4 +506,180 @@ TEST_F(Animators, ControllerBuiltWithMistakesReportsThem) {
     Frames(2);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "animates 'Nobody.value', which no module has registered"));
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+}
+
+TEST_F(Animators, LayersAndCrossFadesBlendTheirKeyFrames) {
+    auto c = AnimatorController::Make("blend");
+    auto& base = c->AddLayer("Base Layer");
+    base.AddState("left", Slide("left", 0, 0));
+    base.AddState("right", Slide("right", 8, 8));
+    base.AddTransition("left", "right").OnTrigger("go").Duration(0.4f);
+    auto& lift = c->AddLayer("Lift").Weight(0.5f);
+    lift.AddState("rest");
+    auto up = AnimationClip::Make("up", 1);
+    up->PositionZ("arm", {{0, 6}, {1, 6}}).RotationZ("", {{0, 30}, {1, 30}});
+    lift.AddState("up", up);
+    lift.AddTransition("rest", "up").OnTrigger("lift");
+    Animator* a = Make(c);
+    Frames(2, 0.1f);
+    a->SetTrigger("go");
+    Frames(3, 0.1f); // starts the cross-fade, then 0.2 s of its 0.4 s
+    EXPECT_NEAR(Arm(a)->transform.localPosition().x, 4, 1e-4f);
+    Frames(3, 0.1f);
+    EXPECT_EQ(Arm(a)->transform.localPosition().x, 8);
+    // The upper layer at half weight goes half way from what lies under it; a property only it animates
+    // goes half way from its start value.
+    a->SetTrigger("lift");
+    Frames(2, 0.1f);
+    EXPECT_EQ(Arm(a)->transform.localPosition().x, 8);
+    EXPECT_NEAR(Arm(a)->transform.localPosition().z, 3, 1e-4f);
+    EXPECT_NEAR(a->gameObject()->transform.localEulerAngles().z, 15, 1e-3f);
+}
+
+// A frame of an animator that nothing can change is skipped, so each thing that can change it is tried
+// on one that has settled: a clip that has ended and holds its last key frame.
+TEST_F(Animators, SettledAnimatorTakesUpWhatChangesIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Animators&, Animator*)> change;
+        std::function<void(Animators&, Animator*)> expect;
+    };
+    std::vector<Case> cases = {
+        {"a trigger",
+         [](Animators& t, Animator* a) {
+             a->SetTrigger("go");
+             t.Frames(1);
+         },
+         [](Animators& t, Animator* a) {
+             EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("go"));
+             EXPECT_FALSE(a->IsTriggerSet(Animator::StringToHash("go")));
+             EXPECT_EQ(t.Arm(a)->transform.localPosition().x, 5);
+         }},
+        {"a trigger no transition of the state waits for, then one that does",
+         [](Animators& t, Animator* a) {
+             a->SetTrigger("later");
+             t.Frames(3);
+             EXPECT_TRUE(a->IsTriggerSet(Animator::StringToHash("later")));
+             a->SetTrigger("go");
+             t.Frames(1);
+         },
+         [](Animators& t, Animator* a) {
+             EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("go"));
+             EXPECT_EQ(t.Arm(a)->transform.localPosition().x, 5);
+         }},
+        {"Play of another state",
+         [](Animators& t, Animator* a) {
+             a->Play("go");
+             t.Frames(1);
+         },
+         [](Animators& t, Animator* a) { EXPECT_EQ(t.Arm(a)->transform.localPosition().x, 5); }},
+        {"Play of the same state from its start",
+         [](Animators& t, Animator* a) {
+             a->Play("pose", -1, 0);
+             t.Frames(1);
+         },
+         [](Animators& t, Animator* a) { EXPECT_EQ(t.Arm(a)->transform.localPosition().x, 0); }},
+        {"a script moving what the state holds",
+         [](Animators& t, Animator* a) {
+             t.Arm(a)->transform.SetLocalPosition({-3, 0, 0});
+             t.Frames(1);
+         },
+         [](Animators& t, Animator* a) { EXPECT_EQ(t.Arm(a)->transform.localPosition().x, 1); }},
+        {"a speed that runs the clip backwards",
+         [](Animators& t, Animator* a) {
+             a->SetSpeed(-1);
+             t.RunFor(1.25f);
+         },
+         [](Animators& t, Animator* a) { EXPECT_LT(t.Arm(a)->transform.localPosition().x, 0.5f); }},
+        {"a speed back from zero on a looping state",
+         [](Animators& t, Animator* a) {
+             a->Play("spin");
+             t.RunFor(0.2f);
+             a->SetSpeed(0);
+             t.Frames(1);
+             float x = t.Arm(a)->transform.localPosition().x;
+             t.Frames(10);
+             EXPECT_EQ(t.Arm(a)->transform.localPosition().x, x);
+             a->SetSpeed(1);
+             t.Frames(10);
+             EXPECT_NE(t.Arm(a)->transform.localPosition().x, x);
+         },
+         [](Animators&, Animator*) {}},
+        {"a new arm in place of the old",
+         [](Animators& t, Animator* a) {
+             t.world->Destroy(t.Arm(a));
+             t.Frames(1);
+             t.world->Build([&] { t.world->CreateObject("arm", a->gameObject()); });
+             t.Frames(1);
+         },
+         [](Animators& t, Animator* a) { EXPECT_EQ(t.Arm(a)->transform.localPosition().x, 1); }},
+    };
+    for (auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        journal.clear();
+        auto c = AnimatorController::Make("settle");
+        auto& base = c->AddLayer("Base Layer");
+        base.AddState("pose", Slide("pose", 0, 1, 0.5f)).AddBehaviour<Note>("pose", &journal);
+        base.AddState("go", Slide("go", 5, 5));
+        base.AddState("spin", Slide("spin", 0, 10, 1, true));
+        base.AddTransition("pose", "go").OnTrigger("go");
+        base.AddTransition("go", "pose").OnTrigger("later");
+        Animator* a = Make(c);
+        RunFor(1);
+        // Settled: the arm stays where the clip ended, untouched, and the state's behaviour still runs.
+        unsigned long version = Arm(a)->transform.version();
+        float time = a->GetCurrentAnimatorStateInfo(0).normalizedTime;
+        journal.clear();
+        Frames(5);
+        EXPECT_EQ(Arm(a)->transform.localPosition().x, 1);
+        EXPECT_EQ(Arm(a)->transform.version(), version);
+        EXPECT_EQ(journal, Journal(5, "pose.update"));
+        EXPECT_GT(a->GetCurrentAnimatorStateInfo(0).normalizedTime, time);
+        k.change(*this, a);
+        k.expect(*this, a);
+        world->Destroy(a->gameObject());
+        Frames(1);
+    }
+}
+
+// A property that turns up after the animator started gives the layers its start value from then on,
+// which changes what a layer of half weight writes even while its state holds one pose.
+TEST_F(Animators, StartValueOfAnArmThatTurnsUpLaterIsBlendedWith) {
+    auto c = AnimatorController::Make("late");
+    c->AddLayer("Base Layer");
+    auto hold = AnimationClip::Make("hold", 1);
+    hold->Position("arm", {{0, {4, 0}}, {1, {4, 0}}});
+    c->AddLayer("Half").Weight(0.5f).AddState("hold", hold);
+    Animator* a = nullptr;
+    world->Build([&] { a = world->CreateObject("hero")->AddComponent<Animator>(c); });
+    RunFor(0.5f);
+    GameObject* arm = nullptr;
+    world->Build([&] {
+        arm = world->CreateObject("arm", a->gameObject());
+        arm->transform.SetLocalPosition({2, 0, 0});
+    });
+    Frames(3);
+    EXPECT_NEAR(arm->transform.localPosition().x, 3, 1e-5f);
+}
+
+// The event runs in the middle of the animator's update, which then finds its layer reset.
+TEST_F(Animators, ClipEventThatDeactivatesItsObjectStartsItOverWhenItComesBack) {
+    auto clip = Slide("pop", 0, 1, 0.5f);
+    clip->Event(0.25f, "Hide");
+    auto c = AnimatorController::Make("pop");
+    auto& base = c->AddLayer("Base Layer");
+    base.AddState("pop", clip);
+    base.AddState("other");
+    base.AddAnyStateTransition("other").OnTrigger("go");
+    Animator* a = Make(c);
+    RunFor(0.5f);
+    auto* r = a->GetComponent<Receiver>();
+    EXPECT_EQ(r->hides, 1);
+    EXPECT_FALSE(a->gameObject()->activeSelf());
+    a->gameObject()->SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("pop"));
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0);
+    RunFor(0.5f);
+    EXPECT_EQ(r->hides, 2);
 }
