@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,13 +27,13 @@ int LowestOrder(const GameObject* o) {
 
 // Images draw in tree order, so the parts go in the order the world draws them.
 void CopyParts(const GameObject* from, GameObject* to, float k) {
-    std::vector<const GameObject*> kids;
+    std::vector<std::pair<int, const GameObject*>> kids; // by lowest order, worked out once per child
     for (const GameObject* c : from->children())
-        if (LowestOrder(c) != INT_MAX) kids.push_back(c);
-    std::stable_sort(kids.begin(), kids.end(), [](const GameObject* a, const GameObject* b) {
-        return LowestOrder(a) < LowestOrder(b);
-    });
-    for (const GameObject* child : kids) {
+        if (int order = LowestOrder(c); order != INT_MAX) kids.emplace_back(order, c);
+    std::stable_sort(kids.begin(), kids.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& kid : kids) {
+        const GameObject* child = kid.second;
         Vector3 p = child->transform.localPosition();
         const auto* r = child->GetComponent<SpriteRenderer>();
         RectTransform* rect = UiFactory::CreateRect(child->name, to, {p.x * k, p.y * k}, {0, 0});

@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/core/Component.h"
 
+#include <algorithm>
 #include <type_traits>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 class GameObject;
 class Component;
@@ -11,11 +13,13 @@ class Component;
 // component holds into its own tree point into the copy after Instantiate.
 class CloneMap {
   public:
-    void Add(const void* original, void* copy) { _map[original] = copy; }
+    void Add(const void* original, void* copy) {
+        _pairs.emplace_back(original, copy);
+        _sorted = false;
+    }
     template <class T> void Remap(T*& ref) const {
         if (!ref) return;
-        auto it = _map.find(static_cast<const void*>(Base(ref)));
-        if (it != _map.end()) ref = Cast<T>(it->second, ref);
+        if (void* copy = Find(static_cast<const void*>(Base(ref)))) ref = Cast<T>(copy, ref);
     }
 
   private:
@@ -32,5 +36,19 @@ class CloneMap {
         else
             return static_cast<T*>(p);
     }
-    std::unordered_map<const void*, void*> _map;
+    // A clone adds every pair before the first look-up, so a sorted list beats a hash map's node per pair.
+    // An original added twice maps to its last copy.
+    void* Find(const void* original) const {
+        using Pair = std::pair<const void*, void*>;
+        if (!_sorted) {
+            std::stable_sort(_pairs.begin(), _pairs.end(),
+                             [](const Pair& a, const Pair& b) { return a.first < b.first; });
+            _sorted = true;
+        }
+        auto it = std::upper_bound(_pairs.begin(), _pairs.end(), original,
+                                   [](const void* o, const Pair& p) { return o < p.first; });
+        return it != _pairs.begin() && (--it)->first == original ? it->second : nullptr;
+    }
+    mutable std::vector<std::pair<const void*, void*>> _pairs;
+    mutable bool _sorted = true;
 };

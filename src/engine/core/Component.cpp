@@ -22,10 +22,21 @@ bool Component::isActiveAndEnabled() const {
     return _enabled && !_destroyed && _gameObject && _gameObject->activeInHierarchy();
 }
 
+void Component::Relist() {
+    if (_order != 0) _gameObject->_world->Relist(this); // only scene components have a place
+}
+
+void Component::MarkEmpty(unsigned char hook) {
+    _emptyHooks |= hook;
+    LiveChanged();
+    Relist();
+}
+
 void Component::SetEnabledImpl(bool value) {
     if (_enabled == value) return;
     _enabled = value;
     LiveChanged();
+    Relist();
     if (!_gameObject || !_awoken || !_gameObject->activeInHierarchy()) return;
     World* w = _gameObject->world();
     if (value)

@@ -103,13 +103,16 @@ class Component {
     bool _destroyed = false;
     enum : unsigned char { kEmptyUpdate = 1, kEmptyLateUpdate = 2, kEmptyFixedUpdate = 4 };
     unsigned char _emptyHooks = 0; // hooks this component's class leaves empty, as found when called
-    void MarkEmpty(unsigned char hook) {
-        _emptyHooks |= hook;
-        LiveChanged();
-    }
-    // Grows whenever the set of components the frame loop would call may have changed (a component added,
-    // removed, enabled, disabled or destroyed, an object (de)activated, an empty hook found), so that the
-    // world's lists of whom to call stay right.
+    unsigned char _listed = 0;     // which of the world's hook lists hold it
+    unsigned char _wanted = 0;     // which of them it belongs in, when last looked at (some of _listed)
+    bool _relisted = false;        // queued for the world to look at its hook lists again
+    unsigned long _order = 0;      // its place in the world's walks; 0 while not in the scene's lists
+    void MarkEmpty(unsigned char hook);
+    // Something the frame loop's walks look at changed: the world checks which hook lists should hold it.
+    void Relist();
+    // Grows whenever the set of live components may have changed (a component added, removed, enabled,
+    // disabled or destroyed, an object (de)activated, an empty hook found), so that lists gathered from a
+    // hierarchy (see liveEpoch) know to look again.
     static inline unsigned long s_liveEpoch = 0;
     static void LiveChanged() { ++s_liveEpoch; }
     std::vector<Invokable> _invokables;

@@ -19,8 +19,12 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 
 void GameObject::UpdateActiveInHierarchy() {
     bool active = !_isTemplate && _activeSelf && (!_parent || _parent->_activeInHierarchy);
-    if (active != _activeInHierarchy) Component::LiveChanged();
-    _activeInHierarchy = active;
+    if (active != _activeInHierarchy) {
+        Component::LiveChanged();
+        _activeInHierarchy = active;
+        for (auto& c : _components)
+            c->Relist();
+    }
     for (GameObject* c : _children)
         c->UpdateActiveInHierarchy();
 }

@@ -33,26 +33,107 @@ bool World::Live(const Component* c) {
     return c->_enabled && !c->_destroyed && c->_gameObject && c->_gameObject->_activeInHierarchy;
 }
 
-// Calls `call` on the components as a plain walk over the list would (`call` checks each one itself), but
-// only visits those `keep` accepted when `list` was made: the list is made again whenever the set of live
-// components may have changed, and when it changes during the walk the rest is walked in full.
-template <class Keep, class Call> void World::Walk(HookList& list, Keep&& keep, Call&& call) {
-    size_t n = _components.size();
-    if (list.epoch != Component::s_liveEpoch) {
-        list.at.clear();
-        for (size_t i = 0; i < n; ++i)
-            if (Component* c = _components[i]; c && keep(c)) list.at.push_back(i);
-        list.epoch = Component::s_liveEpoch;
-    }
-    unsigned long epoch = list.epoch;
-    for (size_t k = 0; k < list.at.size(); ++k) {
-        size_t i = list.at[k];
-        call(_components[i]);
-        if (Component::s_liveEpoch != epoch) {
-            for (size_t j = i + 1; j < n && j < _components.size(); ++j)
-                call(_components[j]);
-            return;
+// Which hook lists a component belongs in now: the ones whose walk would call it (for Update and
+// LateUpdate also before its Start, which the walk itself checks).
+unsigned char World::WantedLists(const Component* c) {
+    if (c->_order == 0 || !Live(c)) return 0;
+    unsigned char want = 0;
+    if (!(c->_emptyHooks & Component::kEmptyFixedUpdate)) want |= 1 << kFixedHook;
+    if (!c->_started) want |= 1 << kStartHook;
+    if (!(c->_emptyHooks & Component::kEmptyUpdate)) want |= 1 << kUpdateHook;
+    if (!(c->_emptyHooks & Component::kEmptyLateUpdate)) want |= 1 << kLateHook;
+    return want;
+}
+
+void World::Relist(Component* c) {
+    if (c->_relisted) return;
+    c->_relisted = true;
+    _relist.push_back(c);
+}
+
+// A component that leaves a list stays in it, skipped by the walk's own checks, until the list is swept
+// (see Walk), so that a scene's first frame, where hundreds find their hooks empty, moves no memory.
+void World::ApplyRelists() {
+    for (Component* c : _relist) {
+        c->_relisted = false;
+        unsigned char want = WantedLists(c);
+        for (int h = 0; h < kHooks; ++h) {
+            const unsigned char bit = 1 << h;
+            HookList& list = _hookLists[h];
+            if (want & bit) {
+                if (!(c->_listed & bit)) {
+                    std::vector<Component*>& m = list.members;
+                    // Mostly a component just added, which goes at the end.
+                    m.insert(!m.empty() && m.back()->_order < c->_order ? m.end() : PlaceOf(m, c->_order), c);
+                    c->_listed |= bit;
+                    ++list.changes;
+                } else if (!(c->_wanted & bit)) {
+                    --list.stale;
+                }
+            } else if (c->_wanted & bit) {
+                ++list.stale;
+            }
         }
+        c->_wanted = want;
+    }
+    _relist.clear();
+}
+
+// Before a component is freed: out of every list.
+void World::Unlist(Component* c) {
+    for (int h = 0; h < kHooks; ++h) {
+        const unsigned char bit = 1 << h;
+        if (!(c->_listed & bit)) continue;
+        HookList& list = _hookLists[h];
+        list.members.erase(PlaceOf(list.members, c->_order));
+        if (!(c->_wanted & bit)) --list.stale;
+        ++list.changes;
+    }
+    c->_listed = c->_wanted = 0;
+    if (c->_relisted) std::erase(_relist, c);
+    c->_relisted = false;
+}
+
+// The first place in `m` at or after `order`.
+std::vector<Component*>::iterator World::PlaceOf(std::vector<Component*>& m, unsigned long order) {
+    return std::lower_bound(m.begin(), m.end(), order,
+                            [](const Component* a, unsigned long o) { return a->_order < o; });
+}
+
+// Calls `call` on the components that have the hook and are live, in the order they were added, as a plain
+// walk over every component checking each in turn would: components added during the walk wait for the
+// next one, and one that becomes live ahead of the walk is reached, since the list is brought up to date
+// after every call (so `_wanted` is as good as asking the component and its object again).
+template <class Call> void World::Walk(Hook hook, Call&& call) {
+    if (!_relist.empty()) ApplyRelists();
+    HookList& list = _hookLists[hook];
+    std::vector<Component*>& m = list.members;
+    const unsigned char bit = 1 << hook;
+    if (list.stale > 0 && list.stale * 4 >= m.size()) { // sweep out those that left
+        std::erase_if(m, [bit](Component* c) {
+            if (c->_wanted & bit) return false;
+            c->_listed &= ~bit;
+            return true;
+        });
+        list.stale = 0;
+        ++list.changes;
+    }
+    const unsigned long end = _nextOrder;
+    for (size_t k = 0; k < m.size();) {
+        Component* c = m[k];
+        const unsigned long order = c->_order;
+        if (order >= end) break;
+        if (!(c->_wanted & bit)) { // left the list, not swept out yet
+            ++k;
+            continue;
+        }
+        const unsigned long changes = list.changes;
+        call(c);
+        if (!_relist.empty()) ApplyRelists();
+        if (list.changes == changes)
+            ++k;
+        else // c may be gone: go on after its place
+            k = size_t(PlaceOf(m, order + 1) - m.begin());
     }
 }
 
@@ -117,6 +198,8 @@ void World::Register(Component* c) {
     GameObject* o = c->_gameObject;
     if (!o->_placed) return;
     _components.push_back(c);
+    c->_order = _nextOrder++;
+    Relist(c);
     Component::LiveChanged();
     if (_building == 0 && o->_activeInHierarchy) {
         c->_awoken = true;
@@ -167,10 +250,12 @@ void World::DeactivateTree(GameObject* root) {
 }
 
 void World::FinishBuild() {
-    auto pending = std::move(_pendingActivation);
-    _pendingActivation.clear();
+    std::vector<GameObject*> pending;
+    pending.swap(_pendingActivation);
     for (GameObject* o : pending)
         if (!o->_destroyPending && o->_activeInHierarchy) ActivateTree(o);
+    pending.clear();
+    if (_pendingActivation.empty()) pending.swap(_pendingActivation); // kept for the next build's capacity
 }
 
 void World::Build(const std::function<void()>& builder) {
@@ -269,6 +354,7 @@ void World::Destroy(Component* c) {
     if (!c || c->_destroyed) return;
     c->_destroyed = true;
     Component::LiveChanged();
+    c->Relist();
     if (c->_gameObject) c->_gameObject->ForgetLookups();
     _destroyQueued = true;
 }
@@ -305,6 +391,7 @@ void World::DeleteComponent(Component* c) {
     _scheduler.Forget(c);
     for (auto& s : _systems)
         s->OnComponentRemoved(c);
+    Unlist(c);
     std::replace(_components.begin(), _components.end(), c, static_cast<Component*>(nullptr));
     Component::LiveChanged();
 }
@@ -349,6 +436,17 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
     auto dying = [pass](const GameObject* o) { return o->_removalPass == pass; };
     for (Component*& c : _components)
         if (c && dying(c->_gameObject)) c = nullptr;
+    for (int h = 0; h < kHooks; ++h) {
+        HookList& list = _hookLists[h];
+        const unsigned char bit = 1 << h;
+        if (std::erase_if(list.members, [&](const Component* c) {
+                if (!dying(c->_gameObject)) return false;
+                if (!(c->_wanted & bit)) --list.stale;
+                return true;
+            }))
+            ++list.changes;
+    }
+    std::erase_if(_relist, [&](const Component* c) { return dying(c->_gameObject); });
     Component::LiveChanged();
     std::erase_if(_delayedDestroys, [&](const DelayedDestroy& d) { return dying(d.obj); });
     std::erase_if(_pendingActivation, dying);
@@ -411,11 +509,15 @@ void World::RunScheduledDestroys() {
 
 void World::UnloadScene() {
     std::vector<GameObject*> roots;
+    roots.swap(_rootsScratch);
+    roots.clear();
     for (auto& o : _objects)
         if (!o->_parent && !o->_dontDestroyOnLoad) roots.push_back(o.get());
     for (auto& o : _templates)
         if (!o->_parent && !o->_dontDestroyOnLoad) roots.push_back(o.get());
     DestroyNow(roots);
+    roots.clear();
+    if (roots.capacity() > _rootsScratch.capacity()) roots.swap(_rootsScratch);
     std::erase(_components, nullptr);
     Component::LiveChanged();
 }
@@ -468,18 +570,15 @@ void World::Frame(float unscaledDelta) {
         Time::_time = Time::_fixedTime;
         Time::_deltaTime = step;
         Time::_inFixedStep = true;
-        Walk(
-            _fixedList,
-            [](Component* c) { return !(c->_emptyHooks & Component::kEmptyFixedUpdate) && Live(c); },
-            [](Component* c) {
-                if (!c || (c->_emptyHooks & Component::kEmptyFixedUpdate) || !Live(c)) return;
-                if (!c->_started) { // a component's first physics step may come before its first frame
-                    c->_started = true;
-                    c->Start();
-                    if (!Live(c)) return;
-                }
-                c->FixedUpdate();
-            });
+        Walk(kFixedHook, [](Component* c) {
+            if (!c->_started) { // a component's first physics step may come before its first frame
+                c->_started = true;
+                c->Relist();
+                c->Start();
+                if (!Live(c)) return;
+            }
+            c->FixedUpdate();
+        });
         for (auto& s : _systems)
             s->OnFixedStep(step);
         _scheduler.RunFixedStep();
@@ -493,19 +592,14 @@ void World::Frame(float unscaledDelta) {
         s->OnInput();
 
     // 3. Start, then Update.
-    Walk(
-        _startList, [](Component* c) { return !c->_started && Live(c); },
-        [](Component* c) {
-            if (c && !c->_started && Live(c)) {
-                c->_started = true;
-                c->Start();
-            }
-        });
-    Walk(
-        _updateList, [](Component* c) { return !(c->_emptyHooks & Component::kEmptyUpdate) && Live(c); },
-        [](Component* c) {
-            if (c && c->_started && !(c->_emptyHooks & Component::kEmptyUpdate) && Live(c)) c->Update();
-        });
+    Walk(kStartHook, [](Component* c) {
+        c->_started = true;
+        c->Relist();
+        c->Start();
+    });
+    Walk(kUpdateHook, [](Component* c) {
+        if (c->_started) c->Update();
+    });
 
     // 4. Timed sequences and delayed calls.
     _scheduler.RunFrame(Time::_frameCount);
@@ -516,12 +610,9 @@ void World::Frame(float unscaledDelta) {
         s->OnAnimate(Time::_deltaTime);
 
     // 6. LateUpdate.
-    Walk(
-        _lateList, [](Component* c) { return !(c->_emptyHooks & Component::kEmptyLateUpdate) && Live(c); },
-        [](Component* c) {
-            if (c && c->_started && !(c->_emptyHooks & Component::kEmptyLateUpdate) && Live(c))
-                c->LateUpdate();
-        });
+    Walk(kLateHook, [](Component* c) {
+        if (c->_started) c->LateUpdate();
+    });
 
     // 7. Rendering.
     for (auto& s : _systems)

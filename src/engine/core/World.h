@@ -47,8 +47,8 @@ class World {
         std::vector<T*> out;
         for (auto& o : _objects) {
             if (o->_destroyPending || (!includeInactive && !o->_activeInHierarchy)) continue;
-            for (T* t : o->GetComponents<T>())
-                out.push_back(t);
+            for (auto& c : o->_components) // as GetComponents, without a list per object
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) out.push_back(t);
         }
         return out;
     }
@@ -116,13 +116,24 @@ class World {
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<std::unique_ptr<GameObject>> _templates;
     std::vector<Component*> _components; // scene components in the order they were added
-    // Where in _components the frame loop's walks found someone to call (see Walk).
+    // Per frame-loop hook, the live components that have it, in walk order (see Walk). Kept up to date a
+    // component at a time: whatever changes what a list holds queues the component with Relist, and the
+    // queue is worked through before a walk and after each call in one.
+    enum Hook : unsigned char { kFixedHook, kStartHook, kUpdateHook, kLateHook, kHooks };
     struct HookList {
-        std::vector<size_t> at;
-        unsigned long epoch = ~0ul;
+        std::vector<Component*> members; // by Component::_order
+        size_t stale = 0;                // members that have left it but are not yet swept out
+        unsigned long changes = 0;       // grows whenever members move
     };
-    HookList _fixedList, _startList, _updateList, _lateList;
-    template <class Keep, class Call> void Walk(HookList& list, Keep&& keep, Call&& call);
+    HookList _hookLists[kHooks];
+    std::vector<Component*> _relist;
+    unsigned long _nextOrder = 1;
+    static unsigned char WantedLists(const Component* c);
+    static std::vector<Component*>::iterator PlaceOf(std::vector<Component*>& m, unsigned long order);
+    void Relist(Component* c);
+    void ApplyRelists();
+    void Unlist(Component* c);
+    template <class Call> void Walk(Hook hook, Call&& call);
     std::vector<std::unique_ptr<EngineSystem>> _systems;
     // Systems found by type, since hot code asks for them every frame; systems stay until the world goes.
     template <class T> struct SystemKey { static inline const char id = 0; };
@@ -137,7 +148,7 @@ class World {
     };
     std::vector<DelayedDestroy> _delayedDestroys;
     std::vector<GameObject*> _pendingActivation; // built during a scene build
-    std::vector<GameObject*> _rootsScratch;      // RemoveDestroyed's list, kept for its capacity
+    std::vector<GameObject*> _rootsScratch;      // RemoveDestroyed's and UnloadScene's roots, kept
     std::vector<GameObject*> _treeScratch;       // DestroyNow's lists, the same
     std::vector<std::unique_ptr<GameObject>> _doomedScratch;
     Scheduler _scheduler;

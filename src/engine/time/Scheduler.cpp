@@ -101,7 +101,7 @@ void Scheduler::Resume(Task& task) {
         t.wait = wait;
         t.leaf = leaf;
         t.waitFrame = Time::frameCount();
-        if (t.root.done()) t.dead = true;
+        if (t.root.done()) t.dead = _anyDead = true;
         break;
     }
 }
@@ -123,6 +123,7 @@ bool Scheduler::Due(const Task& t, long frame) const {
 }
 
 void Scheduler::RunFrame(long frame) {
+    if (_tasks.empty() && _invokes.empty()) return;
     size_t n = _tasks.size();
     for (size_t i = 0; i < n && i < _tasks.size(); ++i)
         if (Due(_tasks[i], frame)) Resume(_tasks[i]);
@@ -137,7 +138,7 @@ void Scheduler::RunFrame(long frame) {
             if (inv.repeatRate > 0)
                 inv.at += inv.repeatRate;
             else
-                inv.dead = true;
+                inv.dead = _anyDead = true;
             // A copy (the registered calls are small, so no allocation): the call may add invokes and so
             // move the list.
             std::function<void(Component*)> call = inv.call;
@@ -151,6 +152,7 @@ void Scheduler::RunFrame(long frame) {
 }
 
 void Scheduler::RunFixedStep() {
+    if (_tasks.empty()) return;
     size_t n = _tasks.size();
     for (size_t i = 0; i < n && i < _tasks.size(); ++i) {
         Task& t = _tasks[i];
@@ -160,7 +162,8 @@ void Scheduler::RunFixedStep() {
 }
 
 void Scheduler::Sweep() {
-    if (_depth > 0) return;
+    if (_depth > 0 || !_anyDead) return;
+    _anyDead = false;
     for (auto& t : _tasks)
         if (t.dead && t.root) {
             t.root.destroy();
@@ -172,13 +175,13 @@ void Scheduler::Sweep() {
 
 void Scheduler::Stop(CoroutineId id) {
     for (auto& t : _tasks)
-        if (t.id == id) t.dead = true;
+        if (t.id == id) t.dead = _anyDead = true;
     Sweep();
 }
 
 void Scheduler::StopAll(const Component* owner) {
     for (auto& t : _tasks)
-        if (t.owner == owner) t.dead = true;
+        if (t.owner == owner) t.dead = _anyDead = true;
     Sweep();
 }
 
@@ -194,12 +197,12 @@ void Scheduler::AddInvoke(Component* owner, std::string_view name, std::function
 
 void Scheduler::CancelInvokes(const Component* owner) {
     for (auto& i : _invokes)
-        if (i.owner == owner) i.dead = true;
+        if (i.owner == owner) i.dead = _anyDead = true;
 }
 
 void Scheduler::CancelInvokes(const Component* owner, std::string_view name) {
     for (auto& i : _invokes)
-        if (i.owner == owner && i.name == name) i.dead = true;
+        if (i.owner == owner && i.name == name) i.dead = _anyDead = true;
 }
 
 bool Scheduler::IsInvoking(const Component* owner) const {

@@ -59,4 +59,5 @@ class Scheduler {
     std::vector<PendingInvoke> _invokes; // a call may add more (RunFrame calls a copy of the function)
     CoroutineId _nextId = 1;
     int _depth = 0;
+    bool _anyDead = false; // something is marked dead, so Sweep has work
 };

@@ -31,6 +31,39 @@ class Action : public Behaviour {
     }
 };
 
+// A recorder that also runs an action, once, from one of its hooks.
+class Actor : public Recorder {
+    SMASHWALL_COMPONENT(Actor)
+  public:
+    using Recorder::Recorder;
+    std::function<void()> onStart, onUpdate, onFixedUpdate;
+    void Start() override {
+        Recorder::Start();
+        RunOnce(onStart);
+    }
+    void Update() override {
+        Recorder::Update();
+        RunOnce(onUpdate);
+    }
+    void FixedUpdate() override {
+        Recorder::FixedUpdate();
+        RunOnce(onFixedUpdate);
+    }
+
+  private:
+    static void RunOnce(std::function<void()>& f) {
+        if (!f) return;
+        auto g = std::move(f);
+        f = nullptr;
+        g();
+    }
+};
+
+// A component with no hooks of its own, which the walks learn to pass by.
+class Quiet : public Behaviour {
+    SMASHWALL_COMPONENT(Quiet)
+};
+
 TEST_F(Lifecycle, HooksRunInFrameOrder) {
     struct Case {
         const char* what;
@@ -196,4 +229,135 @@ TEST_F(Lifecycle, FirstPhysicsStepStartsTheComponentFirst) {
     ASSERT_GE(journal.size(), 2u);
     EXPECT_EQ(journal[0], "a.Start");
     EXPECT_EQ(journal[1], "a.FixedUpdate");
+}
+
+// Changes made by one component while a walk is under way, to those before it (x), itself (h) and after it
+// (y); quiet components ahead of them all leave the lists in the first frame.
+TEST_F(Lifecycle, ChangesDuringAWalkCountFromTheNextComponentOn) {
+    struct Actors {
+        Actor *x, *h, *y;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Lifecycle&, Actors&)> arrange;  // before the frame that is looked at
+        std::function<void(Lifecycle&, Actors&)> inUpdate; // from h's Update
+        Journal expected;
+    };
+    const Journal plain = {"x.Update",     "h.Update",     "y.Update",
+                           "x.LateUpdate", "h.LateUpdate", "y.LateUpdate"};
+    std::vector<Case> cases = {
+        {"nothing changes", nullptr, nullptr, plain},
+        {"disabled and enabled again between frames: back in its place",
+         [](Lifecycle& t, Actors& a) {
+             a.x->SetEnabled(false);
+             t.world->Frame(0.001f);
+             a.x->SetEnabled(true);
+         },
+         nullptr, plain},
+        {"an object deactivated and activated again between frames: back in its place",
+         [](Lifecycle& t, Actors& a) {
+             a.x->gameObject()->SetActive(false);
+             t.world->Frame(0.001f);
+             a.x->gameObject()->SetActive(true);
+         },
+         nullptr, plain},
+        {"a later component enabled again is called in the same walk",
+         [](Lifecycle&, Actors& a) { a.y->SetEnabled(false); },
+         [](Lifecycle&, Actors& a) { a.y->SetEnabled(true); },
+         {"x.Update", "h.Update", "y.OnEnable", "y.Update", "x.LateUpdate", "h.LateUpdate", "y.LateUpdate"}},
+        {"a later object activated again is called in the same walk",
+         [](Lifecycle&, Actors& a) { a.y->gameObject()->SetActive(false); },
+         [](Lifecycle&, Actors& a) { a.y->gameObject()->SetActive(true); },
+         {"x.Update", "h.Update", "y.OnEnable", "y.Update", "x.LateUpdate", "h.LateUpdate", "y.LateUpdate"}},
+        {"an earlier component enabled again waits for the next walk",
+         [](Lifecycle&, Actors& a) { a.x->SetEnabled(false); },
+         [](Lifecycle&, Actors& a) { a.x->SetEnabled(true); },
+         {"h.Update", "x.OnEnable", "y.Update", "x.LateUpdate", "h.LateUpdate", "y.LateUpdate"}},
+        {"switched off and on by itself: not called twice",
+         nullptr,
+         [](Lifecycle&, Actors& a) {
+             a.h->SetEnabled(false);
+             a.h->SetEnabled(true);
+         },
+         {"x.Update", "h.Update", "h.OnDisable", "h.OnEnable", "y.Update", "x.LateUpdate", "h.LateUpdate",
+          "y.LateUpdate"}},
+        {"a later component disabled is passed by",
+         nullptr,
+         [](Lifecycle&, Actors& a) { a.y->SetEnabled(false); },
+         {"x.Update", "h.Update", "y.OnDisable", "x.LateUpdate", "h.LateUpdate"}},
+        {"a later component destroyed is passed by and goes at the end of the frame",
+         nullptr,
+         [](Lifecycle& t, Actors& a) { t.world->Destroy(a.y); },
+         {"x.Update", "h.Update", "x.LateUpdate", "h.LateUpdate", "y.OnDisable", "y.OnDestroy"}},
+        {"an earlier object destroyed still runs its LateUpdate",
+         nullptr,
+         [](Lifecycle& t, Actors& a) { t.world->Destroy(a.x->gameObject()); },
+         {"x.Update", "h.Update", "y.Update", "x.LateUpdate", "h.LateUpdate", "y.LateUpdate", "x.OnDisable",
+          "x.OnDestroy"}},
+    };
+    for (auto& c : cases) {
+        world.reset();
+        journal.clear();
+        StaticReset::ResetAll();
+        NewWorld();
+        GameObject* quiet = world->CreateObject("quiet");
+        for (int i = 0; i < 12; ++i)
+            quiet->AddComponent<Quiet>();
+        Actors a{};
+        a.x = world->CreateObject("x")->AddComponent<Actor>("x", &journal);
+        a.h = world->CreateObject("h")->AddComponent<Actor>("h", &journal);
+        a.y = world->CreateObject("y")->AddComponent<Actor>("y", &journal);
+        world->Frame(0.001f); // no fixed step in these frames
+        world->Frame(0.001f);
+        if (c.arrange) c.arrange(*this, a);
+        if (c.inUpdate) a.h->onUpdate = [&] { c.inUpdate(*this, a); };
+        journal.clear();
+        world->Frame(0.001f);
+        EXPECT_EQ(journal, c.expected) << c.what;
+    }
+}
+
+// Components made during a walk wait for the next walk: one made in a physics step has its first step at the
+// next one, and one made in a Start starts the frame after.
+TEST_F(Lifecycle, ComponentsMadeDuringAWalkWaitForTheNextWalk) {
+    auto* h = world->CreateObject("h")->AddComponent<Actor>("h", &journal);
+    h->logUpdates = false;
+    h->onStart = [&] { world->CreateObject("s")->AddComponent<Actor>("s", &journal)->logUpdates = false; };
+    world->Frame(0.001f);
+    EXPECT_EQ(journal, (Journal{"h.Awake", "h.OnEnable", "h.Start", "s.Awake", "s.OnEnable"}));
+    journal.clear();
+    world->Frame(0.001f);
+    EXPECT_EQ(journal, (Journal{"s.Start"}));
+
+    h->logUpdates = true;
+    h->onFixedUpdate = [&] { world->CreateObject("f")->AddComponent<Actor>("f", &journal); };
+    journal.clear();
+    world->Frame(0.02f); // one physics step
+    EXPECT_EQ(journal, (Journal{"h.FixedUpdate", "f.Awake", "f.OnEnable", "f.Start", "h.Update", "f.Update",
+                                "h.LateUpdate", "f.LateUpdate"}));
+}
+
+// A removed component leaves every walk, even one it had left already and which was not swept out yet: the
+// one made next (most likely in its memory) is called once.
+TEST_F(Lifecycle, AComponentMadeAfterARemovedOneIsCalledOnce) {
+    for (bool wholeObject : {false, true}) {
+        world.reset();
+        journal.clear();
+        StaticReset::ResetAll();
+        NewWorld();
+        for (int i = 0; i < 6; ++i) // enough that one leaving does not sweep the lists at once
+            Add(world->CreateObject("k"), "k")->logUpdates = false;
+        GameObject* o = world->CreateObject("o");
+        auto* gone = Add(o, "gone", true);
+        Frames(1);
+        if (wholeObject)
+            world->Destroy(o);
+        else
+            world->Destroy(gone);
+        world->Frame(0.001f); // removed at the end of this frame
+        Add(wholeObject ? world->CreateObject("o2") : o, "new", true);
+        journal.clear();
+        world->Frame(0.001f);
+        EXPECT_EQ(journal, (Journal{"new.Start", "new.Update", "new.LateUpdate"})) << wholeObject;
+    }
 }

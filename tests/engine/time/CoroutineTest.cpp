@@ -2,6 +2,7 @@
 #include "engine/time/Time.h"
 #include "support/TestWorld.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,14 @@ class Sequencer : public Behaviour {
         steps.push_back("outer");
         co_await WaitForFixedUpdate{};
         steps.push_back("after step");
+    }
+    // Holds something that says when the sequence lets go of it.
+    static Coroutine Holding(float s, std::vector<std::string>* out) {
+        struct Held {
+            std::vector<std::string>* out;
+            ~Held() { out->push_back("released"); }
+        } held{out};
+        co_await WaitForSeconds{s};
     }
     void Tick() { steps.push_back("tick"); }
     void Tock() { steps.push_back("tock"); }
@@ -99,6 +108,31 @@ TEST_F(Sequences, ASequenceStopsWithItsObject) {
     seq->StartCoroutine(seq->Scaled(0.5f));
     world->Destroy(obj);
     RunFor(1); // the object is gone: nothing resumes on freed memory
+}
+
+TEST_F(Sequences, AStoppedSequenceLetsGoOfWhatItHoldsAtOnce) {
+    struct Case {
+        const char* how;
+        std::function<void(CoroutineId)> stop;
+    } cases[] = {
+        {"StopCoroutine", [this](CoroutineId id) { seq->StopCoroutine(id); }},
+        {"StopAllCoroutines", [this](CoroutineId) { seq->StopAllCoroutines(); }},
+        {"its object switched off", [this](CoroutineId) { obj->SetActive(false); }},
+        {"its object destroyed (the last case)",
+         [this](CoroutineId) {
+             world->Destroy(obj);
+             world->Frame(0.001f);
+         }},
+    };
+    for (auto& c : cases) {
+        obj->SetActive(true);
+        journal.clear();
+        CoroutineId id = seq->StartCoroutine(Sequencer::Holding(1, &journal));
+        Frames(2);
+        EXPECT_TRUE(journal.empty()) << c.how;
+        c.stop(id);
+        EXPECT_EQ(journal, std::vector<std::string>{"released"}) << c.how;
+    }
 }
 
 TEST_F(Sequences, StartingOnAnInactiveObjectIsAnError) {
