@@ -12,10 +12,26 @@ void WallBoomEffect::Update() {
     float dt = Time::deltaTime();
     _age += dt;
     float t = Lifetime > 0 ? std::min(_age / Lifetime, 1.0f) : 1.0f;
+    // The bricks share a parent: its matrix and inverse once, not twice per brick (the same sums as
+    // Translate does). They hold while the bricks in between share it too: a brick that could move it
+    // hangs elsewhere, so the next one under it takes them anew.
+    const Transform* parent = nullptr;
+    Transform::Matrix toWorld = Transform::Matrix::Identity(), toLocal = toWorld;
     for (Piece& p : Pieces) {
         if (!p.transform) continue;
         p.velocity.y -= Gravity * dt;
-        p.transform->Translate({p.velocity.x * dt, p.velocity.y * dt, 0});
+        Vector3 delta{p.velocity.x * dt, p.velocity.y * dt, 0};
+        if (const Transform* up = p.transform->parent()) {
+            if (up != parent) {
+                parent = up;
+                toWorld = up->WorldMatrix();
+                toLocal = toWorld.Inverse();
+            }
+            p.transform->SetLocalPosition(toLocal.Apply(toWorld.Apply(p.transform->localPosition()) + delta));
+        } else {
+            parent = nullptr;
+            p.transform->SetLocalPosition(p.transform->localPosition() + delta);
+        }
         p.transform->Rotate({0, 0, p.spin * dt});
         if (p.renderer) p.renderer->SetAlpha(1 - t * t);
     }

@@ -246,12 +246,11 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         return true;
     }
 
-    void SetMaterial(Collider2D* c, b2Fixture* f) {
-        float fr = c->friction(), bo = c->bounciness();
-        if (f->GetFriction() == fr && f->GetRestitution() == bo && f->GetDensity() == c->_density) return;
+    static void SetMaterial(b2Fixture* f, float fr, float bo, float density) {
+        if (f->GetFriction() == fr && f->GetRestitution() == bo && f->GetDensity() == density) return;
         f->SetFriction(fr);
         f->SetRestitution(bo);
-        f->SetDensity(c->_density);
+        f->SetDensity(density);
         for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next)
             if (e->contact->GetFixtureA() == f || e->contact->GetFixtureB() == f) {
                 e->contact->ResetFriction();
@@ -295,6 +294,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         std::copy(rel, rel + 6, scratch.m);
         c->Describe(scratch);
         auto& fx = c->_rt.fixtures;
+        // Each looks for the body above: once per rebuild, not per shape.
+        float friction = c->friction(), bounciness = c->bounciness();
         bool same = fx.size() == scratch.shapes.size();
         for (size_t i = 0; same && i < fx.size(); ++i)
             same = KindOf(fx[i]) == scratch.shapes[i].kind;
@@ -321,7 +322,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
                     static_cast<b2EdgeShape*>(sh)->SetTwoSided(B(s.v[0]), B(s.v[1]));
                     break;
                 }
-                SetMaterial(c, fx[i]);
+                SetMaterial(fx[i], friction, bounciness, c->_density);
             }
             if (std::find(resync.begin(), resync.end(), c->_rt.body) == resync.end())
                 resync.push_back(c->_rt.body);
@@ -337,8 +338,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
                            : s.kind == ShapeList::Edge ? static_cast<b2Shape*>(&edge)
                                                        : static_cast<b2Shape*>(&poly);
                 fd.density = c->_density;
-                fd.friction = c->friction();
-                fd.restitution = c->bounciness();
+                fd.friction = friction;
+                fd.restitution = bounciness;
                 fd.isSensor = c->_isTrigger;
                 fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
                 fx.push_back(c->_rt.body->CreateFixture(&fd));
@@ -367,6 +368,19 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         return xf.p.x == seen[0] && xf.p.y == seen[1] && xf.q.c == seen[2] && xf.q.s == seen[3];
     }
 
+    // A collider on the object of its body, at the top of the hierarchy, that nothing but the last step's
+    // write-back moved: it sits on the body as before (the pose written is the body's own), so its shape
+    // stands. A parent would round the position through its inverse, so those are looked at in full.
+    static bool MovedOnlyWithItsBody(const Collider2D* c, unsigned long version, unsigned long epoch) {
+        const auto& seen = c->_rt;
+        const Rigidbody2D* rb = seen.rigidbody;
+        GameObject* obj = c->gameObject();
+        return !seen.dirty && rb && seen.body && seen.body == rb->_rt.body && epoch == seen.syncedEpoch &&
+               obj->layer == seen.layer && rb->gameObject() == obj && !obj->parent() &&
+               rb->_rt.writtenFrom != rb->_rt.writtenTo && seen.syncedVersion == rb->_rt.writtenFrom &&
+               version == rb->_rt.writtenTo;
+    }
+
     void SyncCollider(Collider2D* c) {
         GameObject* obj = c->gameObject();
         auto& seen = c->_rt;
@@ -376,9 +390,21 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         if (!seen.dirty && seen.body && version == seen.syncedVersion && epoch == seen.syncedEpoch &&
             obj->layer == seen.layer && SameHolder(seen.body, seen.syncedHolder))
             return;
+        if (MovedOnlyWithItsBody(c, version, epoch)) {
+            const b2Transform& xf = seen.body->GetTransform();
+            seen.syncedVersion = version;
+            seen.syncedHolder[0] = xf.p.x, seen.syncedHolder[1] = xf.p.y;
+            seen.syncedHolder[2] = xf.q.c, seen.syncedHolder[3] = xf.q.s;
+            return;
+        }
+        // The holding body changes only with a new or removed body (which marks colliders dirty) or a new
+        // parent (the epoch): a collider that merely moved keeps the one it had.
         Rigidbody2D* rb = nullptr;
-        for (GameObject* o = obj; o && !rb; o = o->parent())
-            if (auto* r = o->GetComponent<Rigidbody2D>(); r && r->_rt.body) rb = r;
+        if (!seen.dirty && seen.body && epoch == seen.syncedEpoch)
+            rb = seen.rigidbody;
+        else
+            for (GameObject* o = obj; o && !rb; o = o->parent())
+                if (auto* r = o->GetComponent<Rigidbody2D>(); r && r->_rt.body) rb = r;
         Transform& t = obj->transform;
         Transform::Matrix w = t.WorldMatrix();
         b2Body* holder;
@@ -552,6 +578,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     }
 
     void WriteBack() {
+        for (Rigidbody2D* rb : bodies)
+            rb->_rt.writtenFrom = rb->transform().version();
         for (Rigidbody2D* rb : bodies) {
             b2Body* b = rb->_rt.body;
             if (!b->IsEnabled() || b->GetType() == b2_staticBody) continue;
@@ -564,7 +592,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
             if (e.z != deg) t.SetEulerAngles({e.x, e.y, deg});
         }
         for (Rigidbody2D* rb : bodies)
-            rb->_rt.syncedVersion = rb->transform().version();
+            rb->_rt.syncedVersion = rb->_rt.writtenTo = rb->transform().version();
     }
 
     void FindPairs() {

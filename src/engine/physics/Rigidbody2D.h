@@ -118,6 +118,8 @@ class Rigidbody2D : public Component {
         PhysicsWorld* world = nullptr;
         b2Body* body = nullptr;
         unsigned long syncedVersion = ~0ul;
+        // The transform's version before and after the last step wrote the body's pose into it.
+        unsigned long writtenFrom = ~0ul, writtenTo = ~0ul;
         bool hasMoveTarget = false;
         Vector2 moveTarget;
         bool hasMoveRotation = false;

@@ -8,9 +8,12 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "support/TestWorld.h"
+
+#include <box2d/box2d.h>
 
 #include <algorithm>
 #include <functional>
@@ -127,6 +130,103 @@ TEST_F(Contacts, TriggerCrossedByABallEntersAndExitsOnce) {
 }
 
 // The swing trigger is a child whose fixture an animation moves back and forth during the overlap.
+// Whether a trigger pair overlaps after a step is Box2D's own test at the bodies' new places, at every
+// step of a slow crossing: plainly apart, plainly inside, and grazing an edge or a corner.
+TEST_F(Contacts, TriggerOverlapAtEveryStepIsBox2DsOwnTest) {
+    struct Case {
+        const char* what;
+        bool roundMover;
+        float moverTurn; // degrees
+        bool roundArea;
+        float areaTurn;
+        float pathY; // the mover's height as it crosses the area at x = 0
+    };
+    const Case cases[] = {
+        {"a ball through the middle of a box", true, 0, false, 0, 0},
+        {"a ball along a box's top edge", true, 0, false, 0, 2.26f},
+        {"a ball by a box's corner", true, 0, false, 0, 2.18f},
+        {"a ball over a turned box's corner", true, 0, false, 45, 1.05f},
+        {"a turned box through a box", false, 20, false, 0, 0.3f},
+        {"a box grazing a turned box", false, 10, false, 30, 2.05f},
+        {"a ball through a round area", true, 0, true, 0, 0.5f},
+        {"a box by a round area's rim", false, 0, true, 0, 1.24f},
+    };
+    auto fixtureOf = [&](const Collider2D* c) -> const b2Fixture* {
+        for (const b2Body* b = PhysicsWorld::Of(world.get())->box2d().GetBodyList(); b; b = b->GetNext())
+            for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+                if (const_cast<b2Fixture*>(f)->GetUserData().pointer == reinterpret_cast<uintptr_t>(c)) return f;
+        return nullptr;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject *area = nullptr, *mover = nullptr;
+        Collider2D *areaCollider = nullptr, *moverCollider = nullptr;
+        world->Build([&] {
+            area = world->CreateObject("area");
+            area->transform.SetLocalEulerAngles({0, 0, c.areaTurn});
+            if (c.roundArea)
+                areaCollider = area->AddComponent<CircleCollider2D>(1.0f);
+            else
+                areaCollider = area->AddComponent<BoxCollider2D>(Vector2{1, 4});
+            areaCollider->SetIsTrigger(true);
+            mover = world->CreateObject("mover");
+            mover->transform.SetPosition({-2.5f, c.pathY});
+            mover->transform.SetLocalEulerAngles({0, 0, c.moverTurn});
+            auto* rb = mover->AddComponent<Rigidbody2D>();
+            rb->SetGravityScale(0);
+            rb->SetVelocity({1.5f, 0});
+            if (c.roundMover)
+                moverCollider = mover->AddComponent<CircleCollider2D>(0.25f);
+            else
+                moverCollider = mover->AddComponent<BoxCollider2D>(Vector2{0.5f, 0.5f});
+        });
+        int touching = 0, apart = 0;
+        for (int f = 0; f < 200; ++f) { // 3.3 s, from x = -2.5 to 2.5
+            Frames(1);
+            const b2Fixture* a = fixtureOf(areaCollider);
+            const b2Fixture* m = fixtureOf(moverCollider);
+            if (!a || !m) { // not stepped yet
+                EXPECT_FALSE(Physics2D::IsTouching(areaCollider, moverCollider));
+                continue;
+            }
+            bool box2d = b2TestOverlap(a->GetShape(), 0, m->GetShape(), 0, a->GetBody()->GetTransform(),
+                                       m->GetBody()->GetTransform());
+            ASSERT_EQ(Physics2D::IsTouching(areaCollider, moverCollider), box2d)
+                << "frame " << f << " at x = " << mover->transform.position().x;
+            ++(box2d ? touching : apart);
+        }
+        EXPECT_GT(touching, 0);
+        EXPECT_GT(apart, 0);
+        world->Destroy(area);
+        world->Destroy(mover);
+        Frames(1);
+    }
+}
+
+// A trigger on a child of a moving body, moved by code every frame, still rides on that body: it meets
+// a static area (static colliders never touch each other).
+TEST_F(Contacts, ATriggerOnAMovedChildRidesOnItsBody) {
+    GameObject *sensor = nullptr, *cart = nullptr;
+    world->Build([&] {
+        cart = world->CreateObject("cart");
+        auto* rb = cart->AddComponent<Rigidbody2D>();
+        rb->SetGravityScale(0);
+        rb->SetVelocity({3, 0});
+        sensor = world->CreateObject("sensor", cart);
+        sensor->AddComponent<BoxCollider2D>(Vector2{0.5f, 0.5f})->SetIsTrigger(true);
+        sensor->AddComponent<ContactLog>("sensor", &journal);
+        GameObject* area = world->CreateObject("area");
+        area->transform.SetPosition({3, 0});
+        area->AddComponent<BoxCollider2D>(Vector2{1, 1});
+    });
+    for (int f = 0; f < 90; ++f) {
+        sensor->transform.SetLocalPosition({0, 0.1f * std::sin(float(f) * 0.5f)});
+        Frames(1);
+    }
+    EXPECT_EQ(journal, (Journal{"sensor enter area", "sensor exit area"}));
+    EXPECT_EQ(sensor->GetComponent<Collider2D>()->attachedRigidbody(), cart->GetComponent<Rigidbody2D>());
+}
+
 TEST_F(Contacts, AnimatedChildAreaReportsOneCrossingAndEachBallItsOwnPair) {
     auto clip = AnimationClip::Make("sway", 0.4f, true);
     clip->Position("area", {{0, {0, -0.6f}}, {0.2f, {0, 0.6f}}, {0.4f, {0, -0.6f}}})

@@ -78,6 +78,37 @@ TEST_F(Queries, QueriesSeeCollidersPlacedThisFrameAndMovedByCode) {
     EXPECT_FALSE(box->GetComponent<Collider2D>()->OverlapPoint({6.9f, 0}));
 }
 
+// A body's own shape rides with it from step to step; a change of scale or offset by code between the
+// steps still reaches the shape.
+TEST_F(Queries, AMovingBodysShapeFollowsItsScaleAndOffset) {
+    GameObject* ball = nullptr;
+    CircleCollider2D* circle = nullptr;
+    world->Build([&] {
+        ball = world->CreateObject("ball");
+        auto* rb = ball->AddComponent<Rigidbody2D>();
+        rb->SetGravityScale(0);
+        rb->SetVelocity({3, 0});
+        circle = ball->AddComponent<CircleCollider2D>(0.25f);
+    });
+    Frames(20);
+    Vector3 at = ball->transform.position();
+    ASSERT_GT(at.x, 0.9f);
+    EXPECT_TRUE(circle->OverlapPoint({at.x + 0.2f, at.y}));
+    EXPECT_FALSE(circle->OverlapPoint({at.x + 0.6f, at.y}));
+    Frames(1); // a step moves it, and at once (no query between) the code scales it
+    ball->transform.SetLocalScale({3, 3, 1});
+    at = ball->transform.position();
+    EXPECT_TRUE(circle->OverlapPoint({at.x + 0.6f, at.y})) << "grown at once";
+    Frames(5);
+    at = ball->transform.position();
+    EXPECT_TRUE(circle->OverlapPoint({at.x + 0.6f, at.y})) << "and still, moving on";
+    EXPECT_FALSE(circle->OverlapPoint({at.x - 0.9f, at.y}));
+    circle->SetOffset({0.3f, 0});
+    Frames(1);
+    at = ball->transform.position();
+    EXPECT_TRUE(circle->OverlapPoint({at.x + 1.6f, at.y})) << "moved by its offset";
+}
+
 TEST_F(Queries, CollidersFollowAChangeOfParentAndOfLayer) {
     // However often the old parent moved before (so whatever the transforms' change counts add up to),
     // the collider is found under its new parent.
