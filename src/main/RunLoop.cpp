@@ -212,7 +212,12 @@ int RunLoop::RunWindow(World& world, const Options& o, RunSummary& summary) {
     }
     StopCounting();
     int code = 0;
-    if (!o.screenshot.empty() && !SaveShot(window->renderer(), o.screenshot)) code = 1;
+    if (!o.screenshot.empty()) {
+        // The window draws at the size it shows; the picture is the game's full size, as headless.
+        auto shot = Renderer::CreateOffscreen(Screen::width(), Screen::height());
+        if (shot) shot->Draw(world);
+        if (!shot || !SaveShot(*shot, o.screenshot)) code = 1;
+    }
     render->SetTarget(nullptr);
     AudioDevice::Close();
     EndTiming(summary);

@@ -42,6 +42,22 @@ class ExecutableTest : public ::testing::Test {
     std::string Dir() const { return "'" + dir.string() + "'"; }
     fs::path dir;
 };
+
+void ExpectPicture(const fs::path& shot, int width, int height) {
+    ASSERT_TRUE(fs::exists(shot));
+    // PNG signature, then the IHDR chunk with the width and height.
+    std::ifstream f(shot, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    f.read(reinterpret_cast<char*>(head.data()), head.size());
+    EXPECT_EQ(head[0], 0x89);
+    EXPECT_EQ(std::string(head.begin() + 1, head.begin() + 4), "PNG");
+    auto be32 = [&](int at) {
+        return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+    };
+    EXPECT_EQ(be32(16), width);
+    EXPECT_EQ(be32(20), height);
+    EXPECT_GT(fs::file_size(shot), 200u); // not a blank picture
+}
 } // namespace
 
 TEST_F(ExecutableTest, HeadlessFramesRunAndEndWithTheSummary) {
@@ -82,24 +98,21 @@ TEST_F(ExecutableTest, BadArgumentsExitTwo) {
     EXPECT_EQ(Smashwall("--version").code, 0);
 }
 
-TEST_F(ExecutableTest, HeadlessScreenshotIsARealPicture) {
-    fs::path shot = dir / "shot.png";
-    RunResult r = Smashwall("--headless --frames 3 --size 108x192 --data-dir " + Dir() + " --screenshot '" +
-                            shot.string() + "'");
-    ASSERT_EQ(r.code, 0);
-    ASSERT_TRUE(fs::exists(shot));
-    // PNG signature, then the IHDR chunk with the width and height.
-    std::ifstream f(shot, std::ios::binary);
-    std::array<unsigned char, 24> head{};
-    f.read(reinterpret_cast<char*>(head.data()), head.size());
-    EXPECT_EQ(head[0], 0x89);
-    EXPECT_EQ(std::string(head.begin() + 1, head.begin() + 4), "PNG");
-    auto be32 = [&](int at) {
-        return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+TEST_F(ExecutableTest, ScreenshotIsARealPictureAtTheGameSize) {
+    // The window draws at the size it shows (smaller than the game's on the dummy driver's display);
+    // its screenshot still has the game's own size, as a headless one.
+    struct Case {
+        const char* args;
+        int width, height;
     };
-    EXPECT_EQ(be32(16), 108);
-    EXPECT_EQ(be32(20), 192);
-    EXPECT_GT(fs::file_size(shot), 200u); // not a blank picture
+    for (Case c : {Case{"--headless --size 108x192", 108, 192}, Case{"--mute", 1080, 1920}}) {
+        fs::path shot = dir / "shot.png";
+        fs::remove(shot);
+        RunResult r = Smashwall(std::string(c.args) + " --frames 3 --data-dir " + Dir() + " --screenshot '" +
+                                shot.string() + "'");
+        ASSERT_EQ(r.code, 0) << c.args;
+        ExpectPicture(shot, c.width, c.height);
+    }
 }
 
 TEST_F(ExecutableTest, DumpSettingsListsTheStoreAndCreatesNothing) {

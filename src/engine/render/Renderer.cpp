@@ -30,6 +30,8 @@
 namespace {
 // How many draws a text picture may go unused before it is dropped.
 constexpr long TextKeepDraws = 120;
+// Scaled copies smaller than this are cheap enough to stretch at every draw.
+constexpr int PrescaleMinPixels = 64 * 64;
 
 Uint8 Byte(float v) { return Uint8(std::lround(Mathf::Clamp01(v) * 255.0f)); }
 
@@ -77,6 +79,8 @@ Renderer::Impl::~Impl() {
         if (t) SDL_DestroyTexture(t);
     for (auto& [k, t] : texts)
         SDL_DestroyTexture(t.texture);
+    for (auto& [k, p] : prescaled)
+        if (p.texture) SDL_DestroyTexture(p.texture);
     if (white) SDL_DestroyTexture(white);
     if (canvas) SDL_DestroyTexture(canvas);
     if (sdl) SDL_DestroyRenderer(sdl);
@@ -85,6 +89,8 @@ Renderer::Impl::~Impl() {
 }
 
 bool Renderer::Impl::Init() {
+    SDL_RendererInfo info;
+    prescale = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     Uint32 px = 0xffffffffu;
     white = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (!white) return false;
@@ -122,9 +128,55 @@ Vector2 Renderer::Impl::ToTarget(Vector3 screen) const {
     return {screen.x * sx, height - screen.y * sy};
 }
 
+void Renderer::Impl::DestroyTexture(SDL_Texture* tex) {
+    if (auto it = prescaled.find(tex); it != prescaled.end()) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        prescaled.erase(it);
+    }
+    SDL_DestroyTexture(tex);
+}
+
+SDL_Texture* Renderer::Impl::PrescaledCopy(SDL_Texture* tex, const SDL_Rect& src, int w, int h) {
+    Prescaled& p = prescaled[tex];
+    bool same = p.w == w && p.h == h && p.src.x == src.x && p.src.y == src.y && p.src.w == src.w &&
+                p.src.h == src.h;
+    bool repeated = same && (p.texture || p.lastUsed == drawSerial - 1);
+    if (!same && p.texture) {
+        SDL_DestroyTexture(p.texture);
+        p.texture = nullptr;
+    }
+    p.src = src;
+    p.w = w;
+    p.h = h;
+    p.lastUsed = drawSerial;
+    if (!repeated || p.texture) return p.texture;
+    SDL_Texture* target = SDL_GetRenderTarget(sdl);
+    SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureBlendMode(tex, &blend);
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex, &a);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetRenderTarget(sdl, t);
+    SDL_Rect all{0, 0, w, h};
+    SDL_RenderCopy(sdl, tex, &src, &all);
+    SDL_SetRenderTarget(sdl, target);
+    SDL_SetTextureBlendMode(tex, blend);
+    SDL_SetTextureColorMod(tex, r, g, b);
+    SDL_SetTextureAlphaMod(tex, a);
+    SDL_SetTextureBlendMode(t, blend);
+    ++prescaledMade;
+    p.texture = t;
+    return t;
+}
+
 void Renderer::Impl::DrawQuad(SDL_Texture* tex, const Vector3 screen[4], float u0, float v0, float u1,
                               float v1, Color c) {
-    if (!tex || c.a <= 0) return;
+    if (!tex || Byte(c.a) == 0) return;
     Vector2 p[4];
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (int i = 0; i < 4; ++i) {
@@ -153,6 +205,20 @@ void Renderer::Impl::DrawQuad(SDL_Texture* tex, const Vector3 screen[4], float u
         if (!ClipAxis(src.x, src.w, dst.x, dst.w, flip & SDL_FLIP_HORIZONTAL, float(width)) ||
             !ClipAxis(src.y, src.h, dst.y, dst.h, flip & SDL_FLIP_VERTICAL, float(height)))
             return;
+        if (tex == white) { // a plain rectangle: no texture to stretch
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(sdl, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+            SDL_RenderFillRectF(sdl, &dst);
+            return;
+        }
+        // The software renderer draws a copy at whole pixels, its size cut to an int.
+        int w = int(dst.w), h = int(dst.h);
+        if (prescale && flip == SDL_FLIP_NONE && (w != src.w || h != src.h) && w * h >= PrescaleMinPixels) {
+            if (SDL_Texture* scaled = PrescaledCopy(tex, src, w, h)) {
+                tex = scaled;
+                src = {0, 0, w, h};
+            }
+        }
         SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
         SDL_SetTextureAlphaMod(tex, Byte(c.a));
         SDL_RenderCopyExF(sdl, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
@@ -252,7 +318,7 @@ SDL_Texture* Renderer::Impl::TextTexture(const Text& t, int px, int wrapPx, int 
             h = e.h;
             return e.texture;
         }
-        SDL_DestroyTexture(e.texture);
+        DestroyTexture(e.texture);
         texts.erase(it);
     }
     TTF_Font* font = FontCache::Get(px, bold, italic);
@@ -384,8 +450,17 @@ void Renderer::Impl::DrawWorld(World& world) {
     if (drawSerial % 60 == 0) {
         for (auto it = texts.begin(); it != texts.end();) {
             if (drawSerial - it->second.lastUsed > TextKeepDraws) {
-                SDL_DestroyTexture(it->second.texture);
+                DestroyTexture(it->second.texture);
                 it = texts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        // A scaled copy is a whole picture's worth of pixels: kept only while it is drawn.
+        for (auto it = prescaled.begin(); it != prescaled.end();) {
+            if (drawSerial - it->second.lastUsed > 1) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = prescaled.erase(it);
             } else {
                 ++it;
             }
@@ -427,6 +502,7 @@ void Renderer::Draw(World& world) { _impl->DrawWorld(world); }
 long Renderer::drawCount() const { return _impl->drawCount; }
 long Renderer::textRenders() const { return _impl->textRenders; }
 long Renderer::spriteUploads() const { return _impl->spriteUploads; }
+long Renderer::scaledCopies() const { return _impl->prescaledMade; }
 
 Color Renderer::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= _impl->width || y >= _impl->height) return Color::clear();

@@ -32,6 +32,7 @@ class Renderer {
     long drawCount() const;     // sprites, images and texts drawn by the last Draw
     long textRenders() const;   // times any text was rasterised since the renderer was made
     long spriteUploads() const; // sprite textures made since the renderer was made
+    long scaledCopies() const;  // copies scaled ahead of drawing (software targets) since then
 
     struct Impl;
 

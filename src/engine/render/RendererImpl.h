@@ -51,6 +51,18 @@ struct Renderer::Impl {
         SpriteRenderer* r;
         float z;
     };
+    // A texture's copy already scaled to the size it is drawn at, for a software target, where a scaled
+    // copy costs a temporary surface and a stretch per draw. Made once the same copy repeats from one
+    // draw to the next, and kept per source texture: dropped with it, or when the copy changes.
+    struct Prescaled {
+        SDL_Rect src{};
+        int w = 0, h = 0;
+        long lastUsed = 0;
+        SDL_Texture* texture = nullptr; // nullptr: seen once, not made yet
+    };
+    bool prescale = false; // the target is software
+    std::unordered_map<SDL_Texture*, Prescaled> prescaled;
+    long prescaledMade = 0;
     std::unordered_map<uint64_t, SDL_Texture*> sprites;
     std::unordered_map<uint64_t, TextTexture_> texts;
     std::vector<Item> items;
@@ -73,6 +85,9 @@ struct Renderer::Impl {
     // Corners in screen pixels (origin bottom left): bottom-left, top-left, top-right, bottom-right.
     void DrawQuad(SDL_Texture* tex, const Vector3 screen[4], float u0, float v0, float u1, float v1, Color c);
     Vector2 ToTarget(Vector3 screen) const;
+    // `tex`'s `src` scaled to w x h, when the same copy was drawn in the last draw too; else nullptr.
+    SDL_Texture* PrescaledCopy(SDL_Texture* tex, const SDL_Rect& src, int w, int h);
+    void DestroyTexture(SDL_Texture* tex); // with its scaled copy
     bool ReadPixels(SDL_Rect* rect, void* pixels, int pitch) const;
 };
 

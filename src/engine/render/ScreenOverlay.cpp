@@ -1,6 +1,7 @@
 #include "engine/render/ScreenOverlay.h"
 
 #include "engine/render/RendererImpl.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -14,8 +15,9 @@ std::vector<ScreenOverlay*>& Overlays() {
 class ImplPainter : public OverlayPainter {
   public:
     explicit ImplPainter(Renderer::Impl& impl) : _impl(impl) {}
-    int width() const override { return _impl.width; }
-    int height() const override { return _impl.height; }
+    // Overlays paint in screen pixels whatever size the target draws at.
+    int width() const override { return Screen::width(); }
+    int height() const override { return Screen::height(); }
 
     void Fill(Rect r, Color color) override { Quad(_impl.white, r, color); }
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <optional>
 
@@ -47,6 +48,25 @@ struct Window::Impl {
         SDL_GetWindowSize(window, &shownWindowW, &shownWindowH);
         SDL_GetRendererOutputSize(r->sdl, &shownOutputW, &shownOutputH);
         shown = Letterbox::Fit(gameWidth, gameHeight, shownOutputW, shownOutputH);
+    }
+
+    // The game is drawn at the size the window shows it (never above the game's own size), since the
+    // window's renderer may fill pixels in software: a game-sized canvas scaled down costs several
+    // times the pixels that reach the screen. False when no canvas could be made.
+    bool FitCanvas() {
+        bool full = shown.w >= gameWidth || shown.h >= gameHeight;
+        int w = full ? gameWidth : shown.w, h = full ? gameHeight : shown.h;
+        if (r->canvas && w == r->width && h == r->height) return true;
+        SDL_Texture* t = SDL_CreateTexture(r->sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!t) {
+            Log::Warning(std::string("Could not resize the window's picture: ") + SDL_GetError());
+            return r->canvas != nullptr; // the old size, scaled
+        }
+        if (r->canvas) SDL_DestroyTexture(r->canvas);
+        r->canvas = t;
+        r->width = w;
+        r->height = h;
+        return true;
     }
 
     // Window coordinates (points) to output pixels, as last shown.
@@ -119,6 +139,21 @@ KeyCode MapKey(SDL_Keycode k) {
         return KeyCode::None;
     }
 }
+
+// Mesa's OpenGL that fills pixels on the CPU (llvmpipe, softpipe, swrast: an X server without a GPU,
+// Xvfb) draws the game several times slower than SDL's own software renderer, so that one is used there.
+bool IsSoftwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    constexpr unsigned GlRenderer = 0x1F01; // GL_RENDERER
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer"})
+        if (std::strstr(name, soft)) return true;
+    return false;
+}
 } // namespace
 
 Window::Window(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
@@ -147,24 +182,27 @@ std::unique_ptr<Window> Window::Create(const std::string& title, int gameWidth, 
         return nullptr;
     }
     auto rimpl = std::make_unique<Renderer::Impl>();
-    rimpl->width = impl->gameWidth;
-    rimpl->height = impl->gameHeight;
     rimpl->sdl = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (rimpl->sdl && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && IsSoftwareOpenGl(rimpl->sdl)) {
+        SDL_DestroyRenderer(rimpl->sdl);
+        rimpl->sdl = nullptr;
+        // The window's own surface, shown with shared memory, not through OpenGL again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!rimpl->sdl) rimpl->sdl = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!rimpl->sdl) {
         Log::Error(std::string("Could not draw in the window: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    rimpl->canvas = SDL_CreateTexture(rimpl->sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                      impl->gameWidth, impl->gameHeight);
-    if (!rimpl->canvas || !rimpl->Init()) {
+    impl->r = rimpl.get();
+    impl->renderer = std::unique_ptr<Renderer>(new Renderer(std::move(rimpl)));
+    impl->MeasureOutput();
+    if (!impl->FitCanvas() || !impl->r->Init()) {
         Log::Error(std::string("Could not draw in the window: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_SetRenderTarget(rimpl->sdl, rimpl->canvas);
-    impl->r = rimpl.get();
-    impl->renderer = std::unique_ptr<Renderer>(new Renderer(std::move(rimpl)));
+    SDL_SetRenderTarget(impl->r->sdl, impl->r->canvas);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(impl->r->sdl, &info) == 0)
         Log::Message(std::string("Window renderer: ") + info.name);
@@ -322,5 +360,6 @@ void Window::Present() {
     SDL_SetTextureBlendMode(r.canvas, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(r.sdl, r.canvas, nullptr, &box);
     SDL_RenderPresent(r.sdl);
+    _impl->FitCanvas(); // a resize shows scaled for one frame, then the next is drawn at the new size
     SDL_SetRenderTarget(r.sdl, r.canvas);
 }

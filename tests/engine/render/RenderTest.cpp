@@ -223,6 +223,34 @@ TEST_F(RenderTest, SpriteTexturesAreMadeOncePerMaterial) {
     EXPECT_EQ(renderer->spriteUploads(), 2);
 }
 
+TEST_F(RenderTest, ScaledCopiesDrawTheSamePictureAndFollowTheSprite) {
+    // Red on the left half, green on the right: where the halves meet shows the size drawn.
+    const Sprite* halves = Sprite::Create(
+        "rt_scaled", SpriteRecipe(10, 10).Rect(0, 0, 5, 10, Color::red()).Rect(5, 0, 5, 10, Color::green()), 10);
+    SpriteRenderer* r = Place("s", halves, {0, 0, 0}, {10, 10, 1}); // 100 px wide, pixel 0 to 100
+    auto row = [&] {
+        renderer->Draw(*world);
+        std::vector<Color> px;
+        for (int x = 0; x < 100; ++x)
+            px.push_back(renderer->PixelAt(x, 100));
+        return px;
+    };
+    std::vector<Color> stretched = row();
+    EXPECT_EQ(renderer->scaledCopies(), 0); // seen once: stretched as it is drawn
+    for (int draw = 0; draw < 2; ++draw) {
+        std::vector<Color> copied = row();
+        for (int x = 0; x < 100; ++x)
+            EXPECT_THAT(copied[x], IsRgb(stretched[x].r, stretched[x].g, stretched[x].b)) << "x " << x;
+    }
+    EXPECT_EQ(renderer->scaledCopies(), 1);
+    r->transform().SetLocalScale({8, 8, 1}); // 80 px wide, pixel 10 to 90, halves meeting at 50
+    EXPECT_THAT(At({0.5f, 0}), IsRgb(0, 1, 0));
+    EXPECT_THAT(At({-0.5f, 0}), IsRgb(1, 0, 0));
+    EXPECT_THAT(At({4.5f, 0}), IsRgb(0, 0, 1));
+    EXPECT_THAT(At({0.5f, 0}), IsRgb(0, 1, 0)); // with the new size's copy
+    EXPECT_EQ(renderer->scaledCopies(), 2);
+}
+
 TEST_F(RenderTest, CanvasDrawsOverTheWorld) {
     Place("s", Square("rt_red3", Color::red()), {0, 0, 0}, {10, 20, 1});
     Canvas* canvas = UiFactory::CreateCanvas(*world, "Canvas", {100, 200}, 0);

@@ -34,6 +34,7 @@ struct PictureCase {
     int framesBefore;   // frames before the tap (or before the picture, when there is no tap)
     int framesAfterTap; // < 0: no tap
     const char* file;
+    int drawnSmaller = 1; // the target is the screen shrunk by this much, as a window draws it
 };
 
 const PictureCase kCases[] = {
@@ -42,6 +43,7 @@ const PictureCase kCases[] = {
     {"game_pell", 540, 960, 30, -1, "game_pell_serve"},
     {"game_pell", 540, 960, 30, 100, "game_pell_rally"},
     {"game_pell", 1080, 1920, 30, 100, "game_pell_rally_full"},
+    {"game_pell", 1080, 1920, 30, 100, "game_pell_rally_full", 2},
     {"2players", 540, 960, 30, -1, "2players"},
     {"winner", 540, 960, 90, -1, "winner"},
     {"winner2", 540, 960, 90, -1, "winner2"},
@@ -56,34 +58,23 @@ struct Picture {
     std::vector<uint8_t> rgb;
 };
 
-Picture Shrink(const Renderer& r) {
-    std::string tmp = (std::filesystem::temp_directory_path() /
-                       ("smashwall_scene_picture_" + std::to_string(getpid()) + ".png"))
-                          .string();
-    Picture p;
-    if (!r.SavePNG(tmp)) return p;
-    SDL_Surface* loaded = IMG_Load(tmp.c_str());
-    std::filesystem::remove(tmp);
-    if (!loaded) return p;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-    SDL_FreeSurface(loaded);
-    if (!s) return p;
-    p.w = s->w / kBlock;
-    p.h = s->h / kBlock;
-    p.rgb.resize(size_t(p.w * p.h * 3));
-    for (int by = 0; by < p.h; ++by)
-        for (int bx = 0; bx < p.w; ++bx)
-            for (int c = 0; c < 3; ++c) {
+// The picture shrunk by averaging blocks of n x n pixels.
+Picture Coarser(const Picture& p, int n) {
+    if (n <= 1) return p;
+    Picture c;
+    c.w = p.w / n;
+    c.h = p.h / n;
+    c.rgb.resize(size_t(c.w * c.h * 3));
+    for (int by = 0; by < c.h; ++by)
+        for (int bx = 0; bx < c.w; ++bx)
+            for (int k = 0; k < 3; ++k) {
                 int sum = 0;
-                for (int y = 0; y < kBlock; ++y)
-                    for (int x = 0; x < kBlock; ++x)
-                        sum += static_cast<const uint8_t*>(
-                            s->pixels)[(by * kBlock + y) * s->pitch + (bx * kBlock + x) * 3 + c];
-                p.rgb[size_t((by * p.w + bx) * 3 + c)] =
-                    uint8_t((sum + kBlock * kBlock / 2) / (kBlock * kBlock));
+                for (int y = 0; y < n; ++y)
+                    for (int x = 0; x < n; ++x)
+                        sum += p.rgb[size_t(((by * n + y) * p.w + bx * n + x) * 3 + k)];
+                c.rgb[size_t((by * c.w + bx) * 3 + k)] = uint8_t((sum + n * n / 2) / (n * n));
             }
-    SDL_FreeSurface(s);
-    return p;
+    return c;
 }
 
 bool Write(const Picture& p, const std::filesystem::path& path) {
@@ -113,6 +104,16 @@ Picture Read(const std::filesystem::path& path) {
     return p;
 }
 
+Picture Shrink(const Renderer& r, int block) {
+    std::string tmp = (std::filesystem::temp_directory_path() /
+                       ("smashwall_scene_picture_" + std::to_string(getpid()) + ".png"))
+                          .string();
+    if (!r.SavePNG(tmp)) return {};
+    Picture p = Read(tmp);
+    std::filesystem::remove(tmp);
+    return Coarser(p, block);
+}
+
 class ScenePictureTest : public TestWorld, public ::testing::WithParamInterface<PictureCase> {
   public:
     ScenePictureTest() {
@@ -133,19 +134,26 @@ TEST_P(ScenePictureTest, PictureMatchesTheReference) {
         Input::Tap({c.width / 2.0f, c.height / 4.0f});
         Frames(c.framesAfterTap);
     }
-    auto renderer = Renderer::CreateOffscreen(c.width, c.height);
+    auto renderer = Renderer::CreateOffscreen(c.width / c.drawnSmaller, c.height / c.drawnSmaller);
     ASSERT_NE(renderer, nullptr);
     renderer->Draw(*world);
-    Picture now = Shrink(*renderer);
+    renderer->Draw(*world); // the second draw takes the copies scaled ahead at the first
+    Picture now = Shrink(*renderer, kBlock / c.drawnSmaller);
     ASSERT_GT(now.w, 0);
 
     std::filesystem::path ref = PictureDir() / (std::string(c.file) + ".png");
-    if (const char* w = std::getenv("SMASHWALL_WRITE_PICTURES"); w && *w == '1') {
+    if (const char* w = std::getenv("SMASHWALL_WRITE_PICTURES"); w && *w == '1' && c.drawnSmaller == 1) {
         std::filesystem::create_directories(PictureDir());
         ASSERT_TRUE(Write(now, ref)) << ref;
         GTEST_SKIP() << "wrote " << ref;
     }
-    Picture was = Read(ref);
+    // At a smaller target an edge may land up to one of its pixels off, a sharp one worth a block's
+    // difference: compared coarser and with more room, which a missing or moved sprite still exceeds.
+    bool smaller = c.drawnSmaller > 1;
+    int coarser = smaller ? 2 * c.drawnSmaller : 1;
+    Picture was = Coarser(Read(ref), coarser);
+    now = Coarser(now, coarser);
+    int block = kBlock * coarser;
     ASSERT_EQ(was.w, now.w) << "no reference picture " << ref;
     ASSERT_EQ(was.h, now.h);
 
@@ -156,16 +164,16 @@ TEST_P(ScenePictureTest, PictureMatchesTheReference) {
         total += d;
         if (d > worst) {
             worst = d;
-            worstX = int(i / 3) % now.w * kBlock;
-            worstY = int(i / 3) / now.w * kBlock;
+            worstX = int(i / 3) % now.w * block;
+            worstY = int(i / 3) / now.w * block;
         }
     }
     double mean = double(total) / double(now.rgb.size());
-    EXPECT_LE(worst, 16) << "largest difference near pixel (" << worstX << ", " << worstY << ")";
-    EXPECT_LE(mean, 0.25);
+    EXPECT_LE(worst, smaller ? 40 : 16) << "largest difference near pixel (" << worstX << ", " << worstY << ")";
+    EXPECT_LE(mean, smaller ? 0.5 : 0.25);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ScenePictureTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<PictureCase>& i) {
-                             return std::string(i.param.file);
+                             return std::string(i.param.file) + (i.param.drawnSmaller > 1 ? "_drawn_small" : "");
                          });

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "support/TestWorld.h"
@@ -55,11 +56,24 @@ class WindowTest : public TestWorld {
 };
 } // namespace
 
-TEST_F(WindowTest, WindowIsPortraitAndDrawsAtTheGameSize) {
+TEST_F(WindowTest, WindowIsPortraitAndDrawsAtTheSizeItShows) {
     EXPECT_GT(h, w);
     EXPECT_NEAR(float(w) / float(h), 1080.0f / 1920.0f, 0.01f);
-    EXPECT_EQ(window->renderer().width(), 1080);
-    EXPECT_EQ(window->renderer().height(), 1920);
+    Letterbox shown = Letterbox::Fit(1080, 1920, w, h);
+    EXPECT_EQ(window->renderer().width(), shown.w);
+    EXPECT_EQ(window->renderer().height(), shown.h);
+    // A resize shows the last picture scaled once; the next is drawn at the letterbox's size, never
+    // above the game's own.
+    struct Case {
+        int windowW, windowH, drawnW, drawnH;
+    };
+    for (Case c : {Case{540, 960, 540, 960}, Case{1000, 480, 270, 480}, Case{2000, 4000, 1080, 1920}}) {
+        SDL_SetWindowSize(SDL_GetWindowFromID(1), c.windowW, c.windowH);
+        window->PollEvents(*world);
+        window->Present();
+        EXPECT_EQ(window->renderer().width(), c.drawnW) << c.windowW << "x" << c.windowH;
+        EXPECT_EQ(window->renderer().height(), c.drawnH) << c.windowW << "x" << c.windowH;
+    }
 }
 
 TEST_F(WindowTest, FocusAndMinimiseReachTheComponents) {
