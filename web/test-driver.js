@@ -226,6 +226,8 @@ async function botGames(browser) {
   await until('the bot run to end', () => summaryLine(page), 1200000); // three games in real time, some 5 minutes
   const line = summaryLine(page);
   check('?bot=1&games=3 ends with games=3', field(line, 'games') === 3, line);
+  // A frame's work is timed in the page too: the summary's figures are the page's own frames.
+  check('the summary times the page\'s frames', field(line, 'frame_ms_max') > 0 && field(line, 'load_ms_max') > 0, line);
   const median = page.lines.find((l) => l.startsWith('web: median frame interval'));
   if (median) figures.push(median.replace('web: ', ''));
   await until('the store to be written', () => page.evaluate(() => !Module.storeBusy()), 10000);

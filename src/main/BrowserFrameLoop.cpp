@@ -76,6 +76,7 @@ void Finish(int code) {
     auto& r = g_run;
     emscripten_cancel_main_loop();
     r.loop->StopCounting();
+    r.loop->EndTiming(*r.summary);
     std::cout << r.summary->Format() << std::endl;
     PrintFigures();
     std::fflush(stdout);
@@ -98,14 +99,18 @@ void HeadlessTick() {
     }
     double start = emscripten_get_now();
     do {
-        if (Over() || !r.loop->Step(*r.world, nullptr, *r.summary, RunLoop::HeadlessFrameSeconds))
-            return Finish(0);
+        if (Over()) return Finish(0);
+        r.loop->BeginFrame();
+        if (!r.loop->Step(*r.world, nullptr, *r.summary, RunLoop::HeadlessFrameSeconds)) return Finish(0);
+        r.loop->EndFrame(*r.world);
     } while (emscripten_get_now() - start < HeadlessSliceMs);
 }
 
 void WindowTick() {
     auto& r = g_run;
-    if (Over() || !r.window->PollEvents(*r.world)) return Finish(0);
+    if (Over()) return Finish(0);
+    r.loop->BeginFrame(); // the frame's work, without the wait for the next animation frame
+    if (!r.window->PollEvents(*r.world)) return Finish(0);
     double now = emscripten_get_now();
     if (r.hidden || r.window->minimized()) {
         r.last = now; // as a phone suspends an app in the background: no frames until the page is back
@@ -115,6 +120,7 @@ void WindowTick() {
     if (r.last > 0 && r.intervalsMs.size() < MaxIntervals) r.intervalsMs.push_back(float(now - r.last));
     r.last = now;
     if (!r.loop->Step(*r.world, r.window.get(), *r.summary, dt)) return Finish(0);
+    r.loop->EndFrame(*r.world);
     if (r.backHeld) {
         r.backHeld = false;
         Input::KeyUp(KeyCode::Escape);
@@ -221,6 +227,7 @@ int FrameLoop::Run(RunLoop& loop, World& world, const Options& options, RunSumma
     if (options.headless) {
         Application::SetHeadless(true);
         render->SetDrawing(false);
+        if (!loop.StartTiming(options)) return 1;
         loop.StartCounting(summary);
         emscripten_set_main_loop(HeadlessTick, 0, 1);
         return 0;
@@ -235,6 +242,7 @@ int FrameLoop::Run(RunLoop& loop, World& world, const Options& options, RunSumma
     render->SetDrawing(true);
     r.intervalsMs.reserve(MaxIntervals);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
+    if (!loop.StartTiming(options)) return 1;
     loop.StartCounting(summary);
     emscripten_set_main_loop(WindowTick, 0, 1);
     return 0;

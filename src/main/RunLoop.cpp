@@ -100,10 +100,16 @@ bool RunLoop::StartTiming(const Options& o) {
     return o.frameTimes.empty() || _frameTimes.WriteCsv(o.frameTimes);
 }
 
-void RunLoop::EndTiming(RunSummary& summary) {
-    _frameTimes.Fill(summary);
-    std::cout << summary.Format() << std::endl;
+void RunLoop::BeginFrame() {
+    _frameStart = Clock::now();
+    _frameLoads = _loads;
 }
+
+void RunLoop::EndFrame(World& world) {
+    _frameTimes.Add(MsSince(_frameStart), _loads != _frameLoads, world.activeSceneName());
+}
+
+void RunLoop::EndTiming(RunSummary& summary) { _frameTimes.Fill(summary); }
 
 bool RunLoop::Done(const Options& o, const RunSummary& s) {
     if (o.frames > 0 && s.frames >= o.frames) return true;
@@ -125,8 +131,7 @@ int RunLoop::RunHeadless(World& world, const Options& o, RunSummary& summary) {
     StartCounting(summary);
     bool drewLast = false;
     while (!Done(o, summary) && !Application::quitRequested()) {
-        auto start = Clock::now();
-        long loads = _loads;
+        BeginFrame();
         // Only the frame the screenshot shows is drawn, so the run stays many times faster than real time.
         drewLast = offscreen && o.frames > 0 && summary.frames + 1 == o.frames;
         render->SetDrawing(drewLast);
@@ -141,7 +146,7 @@ int RunLoop::RunHeadless(World& world, const Options& o, RunSummary& summary) {
         ++summary.frames;
         summary.simulatedSeconds += dt;
         if (afterFrame) afterFrame(world, summary);
-        _frameTimes.Add(MsSince(start), _loads != loads, world.activeSceneName());
+        EndFrame(world);
     }
     StopCounting();
     render->SetDrawing(false);
@@ -152,6 +157,7 @@ int RunLoop::RunHeadless(World& world, const Options& o, RunSummary& summary) {
         if (!SaveShot(*offscreen, o.screenshot)) code = 1;
     }
     EndTiming(summary);
+    std::cout << summary.Format() << std::endl;
     return code;
 }
 
@@ -186,8 +192,7 @@ int RunLoop::RunWindow(World& world, const Options& o, RunSummary& summary) {
     if (!StartTiming(o)) return 1;
     StartCounting(summary);
     while (!Done(o, summary) && !Application::quitRequested()) {
-        auto start = Clock::now(); // the frame's work, without the wait for the next one
-        long loads = _loads;
+        BeginFrame(); // the frame's work, without the wait for the next one
         if (!window->PollEvents(world)) break;
         if (window->minimized()) {
             // As a phone suspends an app in the background: no frames until the window is back.
@@ -196,7 +201,7 @@ int RunLoop::RunWindow(World& world, const Options& o, RunSummary& summary) {
             continue;
         }
         if (!Step(world, window.get(), summary, dt)) break;
-        _frameTimes.Add(MsSince(start), _loads != loads, world.activeSceneName());
+        EndFrame(world);
 
         int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
         auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
@@ -221,5 +226,6 @@ int RunLoop::RunWindow(World& world, const Options& o, RunSummary& summary) {
     render->SetTarget(nullptr);
     AudioDevice::Close();
     EndTiming(summary);
+    std::cout << summary.Format() << std::endl;
     return code;
 }

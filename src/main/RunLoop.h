@@ -4,6 +4,7 @@
 #include "main/Options.h"
 #include "main/RunSummary.h"
 
+#include <chrono>
 #include <functional>
 
 class Window;
@@ -53,12 +54,19 @@ class RunLoop {
     // Subscribes again if a reset of the game's static state dropped the listeners; called every frame.
     void KeepCounting();
 
-  private:
-    void Subscribe();
+    // The summary's frame figures: StartTiming before the first frame (false: the --frame-times file
+    // cannot be written), each frame's work between BeginFrame and EndFrame, EndTiming fills them in.
     bool StartTiming(const Options& options);
+    void BeginFrame();
+    void EndFrame(World& world);
     void EndTiming(RunSummary& summary);
 
+  private:
+    void Subscribe();
+
     FrameTimes _frameTimes;
+    std::chrono::steady_clock::time_point _frameStart;
+    long _frameLoads = 0;
     long _loads = 0; // scenes loaded while counting
     RunSummary* _counting = nullptr;
     int _generation = -1; // of the static reset the subscriptions were made after
