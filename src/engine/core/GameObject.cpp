@@ -4,7 +4,12 @@
 
 #include <algorithm>
 
-GameObject::GameObject(World* world, std::string n) : name(std::move(n)), _world(world) {}
+namespace {
+uint64_t g_nextSerial = 1;
+} // namespace
+
+GameObject::GameObject(World* world, std::string n)
+    : name(std::move(n)), _world(world), _serial(g_nextSerial++) {}
 
 GameObject::~GameObject() = default;
 

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -93,6 +94,8 @@ class GameObject {
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    // Never reused while the process runs, unlike an address: tells a new object from one that is gone.
+    uint64_t serial() const { return _serial; }
 
   private:
     friend class World;
@@ -117,6 +120,7 @@ class GameObject {
     mutable int _nextLookup = 0;
 
     World* _world;
+    uint64_t _serial;
     GameObject* _parent = nullptr;
     std::vector<GameObject*> _children;
     std::vector<std::unique_ptr<Component>> _components;

@@ -30,14 +30,16 @@ Selectable* BotKeys::Reachable(const GameObject* control) {
 }
 
 void BotKeys::Reset() {
-    _target = nullptr;
+    _target = 0;
     _tabs = 0;
 }
 
 BotKeys::Result BotKeys::Press(const GameObject* control, double now) {
-    if (control != _target) {
+    // By serial, not address: a new control may take the address of one that is gone.
+    const uint64_t serial = control ? control->serial() : 0;
+    if (serial != _target) {
         Reset();
-        _target = control;
+        _target = serial;
         _nextKeyAt = now;
     }
     EventSystem* es = EventSystem::current();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class GameObject;
 class Selectable;
 enum class KeyCode;
@@ -28,7 +30,7 @@ class BotKeys {
     static void PressKey(KeyCode key);
 
   private:
-    const GameObject* _target = nullptr;
+    uint64_t _target = 0; // the control's serial
     double _nextKeyAt = 0;
     int _tabs = 0;
 };

@@ -23,8 +23,8 @@ bool PauseMenuScreen::Play(BotContext& bot) {
 void PauseMenuScreen::MaybePause(BotContext& bot) {
     if (!_inGame(bot, GameSceneName)) return;
     GameObject* ball = bot.sight.FindWithTag("ball", _ball);
-    if (ball && ball != _sceneBall) { // a new game (or a boss's new ball)
-        _sceneBall = ball;
+    if (ball && ball->serial() != _sceneBall) { // a new game (or a boss's new ball)
+        _sceneBall = ball->serial();
         ++_gamesSeen;
         _pauseAt = _gamesSeen % PauseEveryNthGame == 2
                        ? bot.now + std::uniform_real_distribution<double>(4, 9)(bot.overRallyRandom)

@@ -4,6 +4,8 @@
 #include "main/bot/KeyTurn.h"
 #include "main/bot/OnScene.h"
 
+#include <cstdint>
+
 class GameObject;
 
 // The pause menu: the bot resumes after a moment, every other time by the back key. Now and then it pauses a
@@ -22,7 +24,7 @@ class PauseMenuScreen final : public BotScreen {
     int _pauses = 0;
     int _resumes = 0;
     int _gamesSeen = 0;
-    const GameObject* _sceneBall = nullptr; // the ball of the game being watched, to notice a new game
+    uint64_t _sceneBall = 0; // the serial of the ball of the game being watched, to notice a new game
     double _pauseAt = -1;
     KeyTurn _back;
     OnScene _inGame;

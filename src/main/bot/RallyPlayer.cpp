@@ -127,11 +127,11 @@ void RallyPlayer::PlayBall(BotContext& bot, GameObject* ball) {
     // A new game, a new ball, or the next point of a match (a fresh scene, whatever the addresses).
     if (bot.sight.sceneLoads() != _sceneLoads) {
         _sceneLoads = bot.sight.sceneLoads();
-        _ball = nullptr;
+        _ball = 0;
         _ballsInScene = 0; // "Play again" reloads the scene under the same name
     }
-    if (ball != _ball) {
-        _ball = ball;
+    if (ball->serial() != _ball) {
+        _ball = ball->serial();
         _serveAt = -1;
         for (int i = 0; i < 2; ++i) {
             Side& side = _sides[i];

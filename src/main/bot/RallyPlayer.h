@@ -2,6 +2,7 @@
 #include "engine/math/Vector2.h"
 #include "main/bot/BotSight.h"
 
+#include <cstdint>
 #include <vector>
 
 class GameObject;
@@ -26,7 +27,7 @@ class RallyPlayer {
     // Plays the frame if there is a ball in play.
     void Play(BotContext& bot);
     // Off the field (a menu is up): the next ball seen is a new game.
-    void Forget() { _ball = nullptr; }
+    void Forget() { _ball = 0; }
     // A new scene: its first ball is the first of the scene.
     void OnNewScene() { _ballsInScene = 0; }
 
@@ -76,7 +77,7 @@ class RallyPlayer {
     unsigned long _charactersSeen = 0; // the look-ups' generation they were resolved in
     unsigned long _sceneLoads = ~0ul;
 
-    const GameObject* _ball = nullptr; // the ball being played, to notice a new game
+    uint64_t _ball = 0; // the serial of the ball being played, to notice a new game
     float _floorY = -1e9f;
     float _ceilingY = 1e9f;
     float _pushLeftX = 1e9f; // the force field's area: left and lower edge
