@@ -52,6 +52,9 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     std::vector<AreaEffector2D*> effectors;
     std::unordered_set<uint64_t> ignored;
     bool bodiesChanged = false;
+    // Refiltered proxies: Box2D may pair them only at the end of the next step, after its own overlap tests,
+    // so that step's trigger pairs are all tested afresh.
+    bool proxiesTouched = false;
     long steps = 0;
 
     struct Pair {
@@ -446,6 +449,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
             c->_rt.layer = obj->layer;
             for (b2Fixture* f : c->_rt.fixtures)
                 f->Refilter();
+            proxiesTouched = true;
         }
         seen.syncedVersion = version;
         seen.syncedEpoch = epoch;
@@ -595,6 +599,35 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
             rb->_rt.syncedVersion = rb->_rt.writtenTo = rb->transform().version();
     }
 
+    // Where the body is as the step began (a static body without a Rigidbody2D never moves in a step).
+    static bool Still(b2Body* b) {
+        auto* rb = reinterpret_cast<const Rigidbody2D*>(b->GetUserData().pointer);
+        if (!rb) return b->GetType() == b2_staticBody;
+        const b2Transform& xf = b->GetTransform();
+        const float* s = rb->_rt.stepStart;
+        return xf.p.x == s[0] && xf.p.y == s[1] && xf.q.c == s[2] && xf.q.s == s[3];
+    }
+
+    // Shapes whose bounds (radii included) lie more than a millimetre apart cannot overlap.
+    static bool BoundsApart(const b2Fixture* fa, int32 ia, const b2Fixture* fb, int32 ib) {
+        constexpr float kGap = 1e-3f;
+        const b2AABB& a = fa->GetAABB(ia);
+        const b2AABB& b = fb->GetAABB(ib);
+        return b.lowerBound.x - a.upperBound.x > kGap || a.lowerBound.x - b.upperBound.x > kGap ||
+               b.lowerBound.y - a.upperBound.y > kGap || a.lowerBound.y - b.upperBound.y > kGap;
+    }
+
+    // Whether a trigger pair overlaps after the step. Box2D's own test came before the step moved the
+    // bodies; where neither moved (and every contact was tested in the step), its answer stands.
+    bool TriggerOverlaps(b2Contact* k, b2Fixture* fa, b2Fixture* fb) const {
+        b2Body* ba = fa->GetBody();
+        b2Body* bb = fb->GetBody();
+        if (!proxiesTouched && Still(ba) && Still(bb)) return k->IsTouching();
+        int32 ia = k->GetChildIndexA(), ib = k->GetChildIndexB();
+        if (BoundsApart(fa, ia, fb, ib)) return false;
+        return b2TestOverlap(fa->GetShape(), ia, fb->GetShape(), ib, ba->GetTransform(), bb->GetTransform());
+    }
+
     void FindPairs() {
         next.clear();
         for (b2Contact* k = world.GetContactList(); k; k = k->GetNext()) {
@@ -604,11 +637,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
             Collider2D* b = ColliderOf(fb);
             if (!a || !b) continue;
             bool trigger = fa->IsSensor() || fb->IsSensor();
-            // Box2D's own overlap test for a trigger pair came before the step moved the bodies.
-            bool on = trigger ? b2TestOverlap(fa->GetShape(), k->GetChildIndexA(), fb->GetShape(),
-                                              k->GetChildIndexB(), fa->GetBody()->GetTransform(),
-                                              fb->GetBody()->GetTransform())
-                              : k->IsTouching() && k->IsEnabled();
+            bool on = trigger ? TriggerOverlaps(k, fa, fb) : k->IsTouching() && k->IsEnabled();
             if (!on) continue;
             if (a->_id > b->_id) std::swap(a, b);
             next.push_back({PairKey(a->_id, b->_id), a, b, trigger, k});
@@ -748,10 +777,16 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         PreStep(dt);
         ApplyEffectors();
         begins.clear();
+        for (Rigidbody2D* rb : bodies) {
+            const b2Transform& xf = rb->_rt.body->GetTransform();
+            float* s = rb->_rt.stepStart;
+            s[0] = xf.p.x, s[1] = xf.p.y, s[2] = xf.q.c, s[3] = xf.q.s;
+        }
         world.Step(dt, 8, 3);
         PostStep();
         WriteBack();
         FindPairs();
+        proxiesTouched = false;
         Deliver();
     }
 
@@ -927,6 +962,7 @@ void PhysicsWorld::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
     for (Collider2D* c : {a, b})
         for (b2Fixture* f : c->_rt.fixtures)
             f->Refilter();
+    _impl->proxiesTouched = true;
 }
 
 bool PhysicsWorld::GetIgnoreCollision(const Collider2D* a, const Collider2D* b) const {
@@ -937,6 +973,7 @@ void PhysicsWorld::RefilterAll() {
     for (Collider2D* c : _impl->colliders)
         for (b2Fixture* f : c->_rt.fixtures)
             f->Refilter();
+    _impl->proxiesTouched = true;
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D* rb) { _impl->AddBody(rb); }

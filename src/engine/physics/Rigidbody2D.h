@@ -131,6 +131,7 @@ class Rigidbody2D : public Component {
         Vector2 savedVelocity;
         float savedAngularVelocity = 0;
         bool massDirty = true;
+        float stepStart[4] = {}; // the body's pose as the last step began (position, cos, sin)
     };
     PhysicsWorld* System() const;
 

@@ -353,6 +353,65 @@ TEST_F(Contacts, IgnoredPairsAndLayersPassThroughEachOther) {
     }
 }
 
+// A body at rest inside a trigger it could not meet: once the pair may meet again, it enters on the very
+// next step, though neither moved (Box2D pairs such proxies only at the end of that step).
+TEST_F(Contacts, ABodyAtRestInATriggerEntersOnTheStepItsPairIsAllowed) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject*, Collider2D*)> keepApart, allow; // the ball, the trigger
+    };
+    auto ballOf = [](GameObject* ball) { return ball->GetComponent<Collider2D>(); };
+    const std::vector<Case> cases = {
+        {"their layers allowed again",
+         [](GameObject* b, Collider2D* a) {
+             b->layer = 8;
+             a->gameObject()->layer = 9;
+             Physics2D::IgnoreLayerCollision(8, 9);
+         },
+         [](GameObject*, Collider2D*) { Physics2D::IgnoreLayerCollision(8, 9, false); }},
+        {"the pair allowed again",
+         [&](GameObject* b, Collider2D* a) { Physics2D::IgnoreCollision(ballOf(b), a); },
+         [&](GameObject* b, Collider2D* a) { Physics2D::IgnoreCollision(ballOf(b), a, false); }},
+        {"the body moved to a layer that meets the trigger",
+         [](GameObject* b, Collider2D* a) {
+             b->layer = 8;
+             a->gameObject()->layer = 9;
+             Physics2D::IgnoreLayerCollision(8, 9);
+         },
+         [](GameObject* b, Collider2D*) { b->layer = 0; }},
+        {"the body simulated again",
+         [](GameObject* b, Collider2D*) { b->GetComponent<Rigidbody2D>()->SetSimulated(false); },
+         [](GameObject* b, Collider2D*) { b->GetComponent<Rigidbody2D>()->SetSimulated(true); }},
+        {"the body made dynamic again",
+         [](GameObject* b, Collider2D*) { b->GetComponent<Rigidbody2D>()->SetIsKinematic(true); },
+         [](GameObject* b, Collider2D*) { b->GetComponent<Rigidbody2D>()->SetIsKinematic(false); }},
+    };
+    PhysicsWorld* physics = PhysicsWorld::Of(world.get());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        journal.clear();
+        GameObject *ball = nullptr, *area = nullptr;
+        world->Build([&] {
+            ball = Ball("ball", {0, 0}, {0, 0});
+            area = world->CreateObject("area");
+            area->AddComponent<BoxCollider2D>(Vector2{1, 1})->SetIsTrigger(true);
+        });
+        Collider2D* areaCollider = area->GetComponent<Collider2D>();
+        c.keepApart(ball, areaCollider);
+        RunFor(0.2f);
+        ASSERT_TRUE(journal.empty());
+        c.allow(ball, areaCollider);
+        for (long s = physics->stepCount(); physics->stepCount() == s;)
+            Frames(1);
+        EXPECT_EQ(journal, (Journal{"ball enter area"}));
+        EXPECT_TRUE(Physics2D::IsTouching(ballOf(ball), areaCollider));
+        world->Destroy(ball);
+        world->Destroy(area);
+        Frames(1);
+        Physics2D::IgnoreLayerCollision(8, 9, false);
+    }
+}
+
 TEST_F(Contacts, ColliderSwitchedToTriggerLetsTheBallInAndBackToSolidBounces) {
     GameObject* ball = nullptr;
     BoxCollider2D* wall = nullptr;
