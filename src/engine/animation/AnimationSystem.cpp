@@ -19,7 +19,7 @@ void AnimationSystem::OnAnimate(float dt) {
 }
 
 void AnimationSystem::OnComponentRemoved(Component* c) {
-    if (auto* a = dynamic_cast<Animator*>(c)) Remove(a);
+    if (c->SystemTags() & Component::kAnimationTag) Remove(static_cast<Animator*>(c));
 }
 
 void AnimationSystem::Add(Animator* a) {

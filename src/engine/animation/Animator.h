@@ -28,6 +28,7 @@ class Animator : public Behaviour {
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
     Animator(const Animator& o); // same controller and settings; fresh state and behaviours
     ~Animator() override;
+    unsigned SystemTags() const override { return kAnimationTag; }
 
     static constexpr int StringToHash(std::string_view name) { return AnimatorNameHash(name); }
 

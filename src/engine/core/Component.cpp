@@ -18,10 +18,6 @@ Transform& Component::transform() const { return _gameObject->transform; }
 const std::string& Component::name() const { return _gameObject->name; }
 bool Component::CompareTag(std::string_view tag) const { return _gameObject->tag == tag; }
 
-bool Component::isActiveAndEnabled() const {
-    return _enabled && !_destroyed && _gameObject && _gameObject->activeInHierarchy();
-}
-
 void Component::Relist() {
     if (_order != 0) _gameObject->_world->Relist(this); // only scene components have a place
 }

@@ -29,7 +29,7 @@ class Component {
     bool CompareTag(std::string_view tag) const;
 
     // Enabled and on an object that is active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    inline bool isActiveAndEnabled() const; // defined with GameObject
     bool enabled() const { return _enabled; }
     bool destroyed() const { return _destroyed; } // Destroy was called on it; it goes at the end of the frame
 
@@ -78,7 +78,7 @@ class Component {
 
     // Which engine systems keep track of this kind of component, so that a removal notice passes the
     // others by without a type test.
-    enum SystemTag : unsigned { kPhysicsTag = 1 };
+    enum SystemTag : unsigned { kPhysicsTag = 1, kAnimationTag = 2 };
     virtual unsigned SystemTags() const { return 0; }
 
   protected:

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 #include <cstdint>
@@ -49,7 +50,7 @@ class GameObject {
             if (l.key == key) return static_cast<T*>(l.found);
         T* found = nullptr;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) {
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->_destroyed) {
                 found = t;
                 break;
             }
@@ -61,7 +62,7 @@ class GameObject {
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->_destroyed) out.push_back(t);
         return out;
     }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
@@ -77,7 +78,7 @@ class GameObject {
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !_activeSelf) return;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->_destroyed) out.push_back(t);
         for (GameObject* c : _children)
             c->GetComponentsInChildren(out, includeInactive);
     }
@@ -109,7 +110,7 @@ class GameObject {
     }
 
     // The last few GetComponent results by type (found or not), because hot code asks the same objects
-    // for the same types every frame and dynamic_cast costs a string compare per miss.
+    // for the same types every frame.
     template <class T> struct LookupKey { static inline const char id = 0; };
     struct Lookup {
         const void* key = nullptr;
@@ -132,6 +133,15 @@ class GameObject {
     bool _placed = false; // in the scene's update lists
     unsigned long _removalPass = 0; // the World::DestroyNow call that removes this object
 };
+
+// Hot accessors that need the full GameObject, inline because the frame loop's walks call them.
+inline bool Component::isActiveAndEnabled() const {
+    return _enabled && !_destroyed && _gameObject && _gameObject->activeInHierarchy();
+}
+inline Transform* Transform::parent() const {
+    GameObject* p = _gameObject->parent();
+    return p ? &p->transform : nullptr;
+}
 
 // Component look-ups that need the full GameObject.
 template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }

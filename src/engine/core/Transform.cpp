@@ -4,6 +4,7 @@
 #include "engine/math/Mathf.h"
 
 #include <cmath>
+#include <cstring>
 
 using Matrix = Transform::Matrix;
 
@@ -48,14 +49,21 @@ Matrix Matrix::Inverse() const {
 
 const Matrix& Transform::Local() const {
     if (_localVersion == _version) return _local;
-    float x = _localEuler.x * Mathf::Deg2Rad, y = _localEuler.y * Mathf::Deg2Rad,
-          z = _localEuler.z * Mathf::Deg2Rad;
-    float cx = std::cos(x), sx = std::sin(x), cy = std::cos(y), sy = std::sin(y), cz = std::cos(z),
-          sz = std::sin(z);
-    // R = Ry * Rx * Rz
-    float r[3][3] = {{cy * cz + sy * sx * sz, -cy * sz + sy * sx * cz, sy * cx},
-                     {cx * sz, cx * cz, -sx},
-                     {-sy * cz + cy * sx * sz, sy * sz + cy * sx * cz, cy * cx}};
+    // Compared bit for bit: -0 and +0 give rotations that differ in the sign of zeros.
+    if (!_rotationKnown || std::memcmp(&_rotationEuler, &_localEuler, sizeof(Vector3)) != 0) {
+        float x = _localEuler.x * Mathf::Deg2Rad, y = _localEuler.y * Mathf::Deg2Rad,
+              z = _localEuler.z * Mathf::Deg2Rad;
+        float cx = std::cos(x), sx = std::sin(x), cy = std::cos(y), sy = std::sin(y), cz = std::cos(z),
+              sz = std::sin(z);
+        // R = Ry * Rx * Rz
+        float r[3][3] = {{cy * cz + sy * sx * sz, -cy * sz + sy * sx * cz, sy * cx},
+                         {cx * sz, cx * cz, -sx},
+                         {-sy * cz + cy * sx * sz, sy * sz + cy * sx * cz, cy * cx}};
+        std::memcpy(_rotation, r, sizeof r);
+        _rotationEuler = _localEuler;
+        _rotationKnown = true;
+    }
+    const float(&r)[3][3] = _rotation;
     Matrix mtx{};
     for (int i = 0; i < 3; ++i) {
         mtx.m[i][0] = r[i][0] * _localScale.x;
@@ -119,11 +127,6 @@ Vector3 Transform::TransformDirection(Vector3 d) const {
     Vector3 r =
         w.ApplyDirection({s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, s.z != 0 ? d.z / s.z : 0});
     return r.normalized() * d.magnitude();
-}
-
-Transform* Transform::parent() const {
-    GameObject* p = _gameObject->parent();
-    return p ? &p->transform : nullptr;
 }
 
 Transform* Transform::root() {

@@ -47,7 +47,7 @@ class Transform {
     Vector3 right() const { return TransformDirection({1, 0, 0}); }
     Vector3 up() const { return TransformDirection({0, 1, 0}); }
 
-    Transform* parent() const;
+    inline Transform* parent() const; // defined with GameObject
     Transform* root();
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const;
@@ -57,7 +57,17 @@ class Transform {
     bool IsChildOf(const Transform* other) const;
 
     // Grows whenever this transform or one above it may have moved; lets caches notice.
-    unsigned long version() const { return _version + (parent() ? parent()->version() : 0); }
+    unsigned long version() const {
+        const Transform* p = parent();
+        if (!p) return _version;
+        // The chain above is summed again only after some transform moved or a parent changed.
+        if (_aboveMoves != s_moves || _aboveEpoch != s_hierarchyEpoch) {
+            _above = p->version();
+            _aboveMoves = s_moves;
+            _aboveEpoch = s_hierarchyEpoch;
+        }
+        return _version + _above;
+    }
 
     struct Matrix {
         float m[3][3]; // rotation and scale
@@ -79,7 +89,10 @@ class Transform {
     static unsigned long hierarchyEpoch() { return s_hierarchyEpoch; }
 
   private:
-    void Touch() { ++_version; }
+    void Touch() {
+        ++_version;
+        ++s_moves;
+    }
     // The matrices, remembered until this transform (or, for the world one, one above it) moves.
     const Matrix& Local() const;
     const Matrix& World(unsigned long& version) const;
@@ -88,10 +101,22 @@ class Transform {
     mutable unsigned long _localVersion = ~0ul;
     mutable unsigned long _worldVersion = ~0ul;
     mutable unsigned long _worldEpoch = ~0ul;
+    // The rotation part of Local() for the angles last seen, since most moves do not turn.
+    mutable float _rotation[3][3]{};
+    mutable Vector3 _rotationEuler{};
+    mutable bool _rotationKnown = false;
+    // version() of the parent, as of the move count and hierarchy epoch it was summed at.
+    mutable unsigned long _above = 0;
+    mutable unsigned long _aboveMoves = ~0ul;
+    mutable unsigned long _aboveEpoch = ~0ul;
     static inline unsigned long s_hierarchyEpoch = 0;
+    static inline unsigned long s_moves = 0; // grows with every Touch of any transform
     GameObject* _gameObject;
     Vector3 _localPosition{};
     Vector3 _localEuler{};
     Vector3 _localScale{1, 1, 1};
     unsigned long _version = 0;
 };
+
+// parent() is defined with GameObject: a file that includes only Transform still gets it.
+#include "engine/core/GameObject.h"

@@ -48,7 +48,7 @@ class World {
         for (auto& o : _objects) {
             if (o->_destroyPending || (!includeInactive && !o->_activeInHierarchy)) continue;
             for (auto& c : o->_components) // as GetComponents, without a list per object
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get()); t && !c->_destroyed) out.push_back(t);
         }
         return out;
     }

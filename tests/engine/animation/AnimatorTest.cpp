@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationProperty.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "support/TestWorld.h"
@@ -682,4 +683,26 @@ TEST_F(Animators, ClipEventThatDeactivatesItsObjectStartsItOverWhenItComesBack) 
     EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0);
     RunFor(0.5f);
     EXPECT_EQ(r->hides, 2);
+}
+
+// Removing a component tells the animation system; it lets go of animators only, whether the animator or
+// its whole object goes.
+TEST_F(Animators, TheSystemLetsGoOfRemovedAnimatorsOnly) {
+    auto c = AnimatorController::Make("idle");
+    c->AddLayer("Base Layer").AddState("idle", AnimationClip::Make("idle", 1));
+    Animator* kept = Make(c);
+    Animator* alone = Make(c);
+    Animator* withObject = Make(c);
+    Frames(1);
+    auto* system = world->GetSystem<AnimationSystem>();
+    ASSERT_NE(system, nullptr);
+    ASSERT_EQ(system->count(), 3);
+    world->Destroy(kept->gameObject()->GetComponent<Receiver>());
+    Frames(1);
+    EXPECT_EQ(system->count(), 3);
+    world->Destroy(alone);
+    world->Destroy(withObject->gameObject());
+    Frames(2);
+    EXPECT_EQ(system->count(), 1);
+    EXPECT_TRUE(kept->isActiveAndEnabled());
 }

@@ -45,6 +45,51 @@ TEST_F(Hierarchy, InstantiateClonesTreeAndRemapsInnerReferences) {
     EXPECT_EQ(world->Find("Ball"), nullptr);
 }
 
+namespace {
+class Shape : public Component {
+    SMASHWALL_COMPONENT(Shape)
+};
+class Round : public Shape {
+    SMASHWALL_COMPONENT(Round)
+};
+class Ring : public Round {
+    SMASHWALL_COMPONENT(Ring)
+};
+class Heavy { // beside Component, not under it
+  public:
+    virtual ~Heavy() = default;
+};
+class Anvil : public Component, public Heavy {
+    SMASHWALL_COMPONENT(Anvil)
+};
+} // namespace
+
+// The look-ups remember per class whether it is a T: a derived class still counts as each of its bases,
+// whichever class was asked about first, and a class beside Component is found by a cross-cast.
+TEST_F(Hierarchy, LookupsByTypeFindDerivedClassesWhateverWasAskedBefore) {
+    GameObject* root = world->CreateObject("root");
+    GameObject* a = world->CreateObject("a", root);
+    GameObject* b = world->CreateObject("b", root);
+    auto* recorder = a->AddComponent<Recorder>();
+    auto* ring = a->AddComponent<Ring>();
+    auto* round = b->AddComponent<Round>();
+    auto* anvil = b->AddComponent<Anvil>();
+    for (int pass = 0; pass < 2; ++pass) { // the second pass answers from what the first remembered
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(a->GetComponent<Shape>(), ring);
+        EXPECT_EQ(a->GetComponent<Round>(), ring);
+        EXPECT_EQ(b->GetComponent<Round>(), round);
+        EXPECT_EQ(b->GetComponent<Ring>(), nullptr);
+        EXPECT_EQ(a->GetComponent<Anvil>(), nullptr);
+        EXPECT_EQ(b->GetComponent<Heavy>(), static_cast<Heavy*>(anvil));
+        EXPECT_EQ(root->GetComponentsInChildren<Shape>(), (std::vector<Shape*>{ring, round}));
+        EXPECT_EQ(root->GetComponentsInChildren<Ring>(), (std::vector<Ring*>{ring}));
+        EXPECT_EQ(world->FindObjectsOfType<Round>(), (std::vector<Round*>{ring, round}));
+        EXPECT_EQ(world->FindObjectsOfType<Component>().size(), 4u);
+        EXPECT_EQ(a->GetComponents<Component>(), (std::vector<Component*>{recorder, ring}));
+    }
+}
+
 TEST_F(Hierarchy, LookupsRespectInactiveObjects) {
     GameObject* root = world->CreateObject("root");
     GameObject* mid = world->CreateObject("mid", root);
