@@ -39,6 +39,10 @@ struct Store {
     bool clearAll = false;                    // DeleteAll since the last Save
     std::string saveError;                    // why the last Save failed, already logged
     std::unique_ptr<WalSyncer> syncer;        // with a file: its commits go to the disk from here
+    // Save's statements, prepared once per connection (CloseDb drops them): preparing cost more than saving.
+    struct SaveStatements {
+        std::unique_ptr<SqliteStatement> begin, commit, upsert, remove;
+    } save;
 };
 Store g;
 
@@ -55,6 +59,7 @@ void StartSyncer(const std::string& path) {
 }
 
 void CloseDb() {
+    g.save = {}; // finalized before the connection closes, or it would stay open
     g.syncer.reset();
     if (g.db) sqlite3_close_v2(g.db);
     g.db = nullptr;
@@ -489,16 +494,38 @@ bool SettingsStore::Save() {
         g.saveError = text;
         return false;
     };
-    if (!Exec(db, "BEGIN IMMEDIATE", rc)) return fail(ErrorText(db, rc));
+    Store::SaveStatements& kept = g.save;
+    if (!kept.begin) {
+        auto prepare = [&](std::unique_ptr<Statement>& s, const char* sql) {
+            s = std::make_unique<Statement>(db, sql);
+            return s->Ok();
+        };
+        bool ok = prepare(kept.begin, "BEGIN IMMEDIATE") && prepare(kept.commit, "COMMIT") &&
+                  prepare(kept.upsert,
+                          "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3)"
+                          " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value") &&
+                  prepare(kept.remove, "DELETE FROM settings WHERE key = ?1");
+        if (!ok) {
+            std::string error;
+            for (auto* s : {&kept.begin, &kept.commit, &kept.upsert, &kept.remove})
+                if (*s && !(*s)->Ok()) error = (*s)->Error();
+            kept = {};
+            return fail(error);
+        }
+    }
+    // A kept statement is reset before each use; on success also after, so that none stays active.
+    auto run = [&](sqlite3_stmt* st) {
+        sqlite3_reset(st);
+        rc = sqlite3_step(st);
+        if (rc != SQLITE_DONE) return false;
+        sqlite3_reset(st);
+        return true;
+    };
+    if (!run(**kept.begin)) return fail(ErrorText(db, rc));
     if (g.clearAll && !Exec(db, "DELETE FROM settings", rc)) return fail(ErrorText(db, rc));
-    Statement upsert(db, "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3)"
-                         " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
-    if (!upsert.Ok()) return fail(upsert.Error());
-    Statement remove(db, "DELETE FROM settings WHERE key = ?1");
-    if (!remove.Ok()) return fail(remove.Error());
     for (const std::string& key : g.dirty) {
         auto it = g.values.find(key);
-        sqlite3_stmt* st = it == g.values.end() ? *remove : *upsert;
+        sqlite3_stmt* st = it == g.values.end() ? **kept.remove : **kept.upsert;
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
         if (!Bind(st, 1, key)) return fail(ErrorText(db, sqlite3_errcode(db)));
@@ -520,8 +547,9 @@ bool SettingsStore::Save() {
         }
         rc = sqlite3_step(st);
         if (rc != SQLITE_DONE) return fail(ErrorText(db, rc));
+        sqlite3_reset(st);
     }
-    if (!Exec(db, "COMMIT", rc)) return fail(ErrorText(db, rc));
+    if (!run(**kept.commit)) return fail(ErrorText(db, rc));
     if (g.syncer) g.syncer->Committed();
     g.dirty.clear();
     g.clearAll = false;

@@ -34,7 +34,7 @@ void BotSight::Refresh() {
     auto* changes = static_cast<SceneChanges*>(_changes);
     if (changes->changes != _seenEpoch || world.objects().size() != _seenObjects ||
         Transform::hierarchyEpoch() != _seenHierarchy) {
-        _seen.clear();
+        _sightings = 0;
         ++_generation;
         _seenEpoch = changes->changes;
         _seenObjects = world.objects().size();
@@ -45,16 +45,20 @@ void BotSight::Refresh() {
 size_t BotSight::Sight(const char* key, bool byTag) {
     // The names are the game's constants, so the same address is the same name; another address with the
     // same text gets a sighting of its own the first time.
-    for (size_t i = 0; i < _seen.size(); ++i)
+    for (size_t i = 0; i < _sightings; ++i)
         if (_seen[i].key == key && _seen[i].byTag == byTag) return i;
-    Sighting& s = _seen.emplace_back(Sighting{key, byTag, {}});
+    if (_sightings == _seen.size()) _seen.emplace_back();
+    Sighting& s = _seen[_sightings++];
+    s.key = key;
+    s.byTag = byTag;
+    s.objects.clear();
     // Most names differ in length from the one sought: those are passed over without reading them.
     const size_t length = std::strlen(key);
     for (const auto& o : _world->objects()) {
         const std::string& text = byTag ? o->tag : o->name;
         if (text.size() == length && std::memcmp(text.data(), key, length) == 0) s.objects.push_back(o.get());
     }
-    return _seen.size() - 1;
+    return _sightings - 1;
 }
 
 const std::vector<GameObject*>& BotSight::Resolve(const char* key, bool byTag) {

@@ -51,7 +51,8 @@ class BotSight {
     };
     World* _world = nullptr;
     EngineSystem* _changes = nullptr; // the world's SceneChanges, looked up once a frame
-    std::vector<Sighting> _seen;
+    std::vector<Sighting> _seen; // the first _sightings are current; the rest keep their room for reuse
+    size_t _sightings = 0;
     unsigned long _generation = 0;
     unsigned long _seenEpoch = ~0ul;
     size_t _seenObjects = 0;

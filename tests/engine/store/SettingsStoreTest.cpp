@@ -152,6 +152,34 @@ TEST_F(Store, DeletionsAreSavedLikeWrites) {
     EXPECT_EQ(SettingsStore::GetInt("after"), 2);
 }
 
+TEST_F(Store, SavesAfterOpeningAnotherStoreGoToThatStore) {
+    // Save keeps its statements between saves; a store opened after another must not write through
+    // the first one's.
+    char tmpl[] = "/tmp/smashwall-store-other-XXXXXX";
+    std::string other = mkdtemp(tmpl);
+    ASSERT_TRUE(SettingsStore::Open(dir));
+    SettingsStore::SetInt("first", 1);
+    ASSERT_TRUE(SettingsStore::Save());
+    SettingsStore::Close();
+
+    ASSERT_TRUE(SettingsStore::Open(other));
+    SettingsStore::SetInt("second", 2);
+    SettingsStore::DeleteKey("second");
+    SettingsStore::SetInt("kept", 3);
+    ASSERT_TRUE(SettingsStore::Save());
+    SettingsStore::Close();
+
+    ASSERT_TRUE(SettingsStore::Open(other));
+    EXPECT_EQ(SettingsStore::GetInt("kept"), 3);
+    EXPECT_FALSE(SettingsStore::HasKey("second"));
+    EXPECT_FALSE(SettingsStore::HasKey("first"));
+    Reopen();
+    EXPECT_EQ(SettingsStore::GetInt("first"), 1);
+    EXPECT_FALSE(SettingsStore::HasKey("kept"));
+    std::error_code ec;
+    fs::remove_all(other, ec);
+}
+
 TEST_F(Store, UnsavedWritesAreLostInACrashButCloseSavesThem) {
     ASSERT_TRUE(SettingsStore::Open(dir));
     SettingsStore::SetInt("saved", 1);
