@@ -13,8 +13,9 @@ std::string DirOf(const std::string& path) {
 }
 } // namespace
 
-WalSyncer::WalSyncer(std::string databasePath)
-    : _db(std::move(databasePath)), _wal(_db + "-wal"), _dir(DirOf(_db)), _thread([this] { Run(); }) {}
+WalSyncer::WalSyncer(std::string databasePath, std::chrono::milliseconds gatherTime)
+    : _db(std::move(databasePath)), _wal(_db + "-wal"), _dir(DirOf(_db)), _gatherTime(gatherTime),
+      _thread([this] { Run(); }) {}
 
 WalSyncer::~WalSyncer() {
     {
@@ -36,7 +37,15 @@ void WalSyncer::Committed() {
 void WalSyncer::Flush() {
     std::unique_lock lock(_mutex);
     unsigned long target = _committed;
+    if (_synced >= target) return;
+    _flushing = true;
+    _wake.notify_one();
     _done.wait(lock, [&] { return _synced >= target; });
+}
+
+unsigned long WalSyncer::Syncs() {
+    std::lock_guard lock(_mutex);
+    return _syncs;
 }
 
 void WalSyncer::Run() {
@@ -49,6 +58,8 @@ void WalSyncer::Run() {
     while (true) {
         _wake.wait(lock, [&] { return _stop || _committed > _synced; });
         if (_committed == _synced && _stop) return;
+        _wake.wait_for(lock, _gatherTime, [&] { return _stop || _flushing; });
+        _flushing = false;
         unsigned long target = _committed;
         lock.unlock();
         bool checkpoint = target - _checkpointed >= CheckpointCommits;
@@ -56,6 +67,7 @@ void WalSyncer::Run() {
         lock.lock();
         if (checkpoint) _checkpointed = target;
         _synced = target;
+        ++_syncs;
         _done.notify_all();
     }
 }
