@@ -149,18 +149,28 @@ float SoundRecipe::NoteFrequency(std::string_view name) {
 }
 
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples)
-    : _name(std::move(name)), _samples(std::move(samples)), _id(g_nextId++) {}
+    : _name(std::move(name)), _samples(std::move(samples)), _count(_samples.size()), _id(g_nextId++) {}
+
+AudioClip::AudioClip(std::string name, std::vector<SoundRecipe::Segment> recipe, size_t count)
+    : _name(std::move(name)), _recipe(std::move(recipe)), _count(count), _id(g_nextId++) {}
+
+const std::vector<int16_t>& AudioClip::data() const {
+    if (_samples.size() == _count) return _samples;
+    std::vector<float> mix(_count, 0.0f);
+    for (auto& s : _recipe)
+        Render(s, mix);
+    _samples.resize(_count);
+    for (size_t i = 0; i < _count; ++i)
+        _samples[i] = int16_t(std::lround(Mathf::Clamp(mix[i], -1.0f, 1.0f) * 32767.0f));
+    _recipe = {};
+    return _samples;
+}
 
 const AudioClip* AudioClip::Create(const std::string& name, const SoundRecipe& recipe) {
     auto& reg = Registry();
     if (auto it = reg.find(name); it != reg.end()) return it->second.get();
-    std::vector<float> mix(size_t(std::lround(recipe.length() * Frequency)), 0.0f);
-    for (auto& s : recipe.segments())
-        Render(s, mix);
-    std::vector<int16_t> samples(mix.size());
-    for (size_t i = 0; i < mix.size(); ++i)
-        samples[i] = int16_t(std::lround(Mathf::Clamp(mix[i], -1.0f, 1.0f) * 32767.0f));
-    auto clip = std::make_unique<AudioClip>(name, std::move(samples));
+    size_t count = size_t(std::lround(recipe.length() * Frequency));
+    auto clip = std::make_unique<AudioClip>(name, recipe.segments(), count);
     const AudioClip* raw = clip.get();
     reg.emplace(name, std::move(clip));
     return raw;

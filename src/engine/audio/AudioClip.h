@@ -55,21 +55,26 @@ class SoundRecipe {
 class AudioClip {
   public:
     static constexpr int Frequency = 44100;
-    // Synthesises the recipe, unless a clip of that name exists already: that one is returned.
+    // A clip of the recipe, unless a clip of that name exists already: that one is returned.
     static const AudioClip* Create(const std::string& name, const SoundRecipe& recipe);
     static const AudioClip* Find(std::string_view name);
 
     const std::string& name() const { return _name; }
-    float length() const { return float(_samples.size()) / Frequency; }
-    int samples() const { return int(_samples.size()); }
+    float length() const { return float(_count) / Frequency; }
+    int samples() const { return int(_count); }
     int frequency() const { return Frequency; }
-    const std::vector<int16_t>& data() const { return _samples; }
+    // The samples, synthesised at the first call (on the main thread): a run without a sound device never
+    // pays for them.
+    const std::vector<int16_t>& data() const;
     uint64_t id() const { return _id; }
 
     AudioClip(std::string name, std::vector<int16_t> samples);
+    AudioClip(std::string name, std::vector<SoundRecipe::Segment> recipe, size_t count);
 
   private:
     std::string _name;
-    std::vector<int16_t> _samples;
+    mutable std::vector<SoundRecipe::Segment> _recipe; // until synthesised
+    mutable std::vector<int16_t> _samples;
+    size_t _count;
     uint64_t _id;
 };
