@@ -36,10 +36,6 @@ StaticReset::Entry g_reset([] { ++g_resetGeneration; });
 
 using Clock = std::chrono::steady_clock;
 
-double MsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 bool SaveShot(Renderer& r, const std::string& path) {
     if (!r.SavePNG(path)) return false;
     Log::Message("Screenshot written to " + path);
@@ -100,13 +96,16 @@ bool RunLoop::StartTiming(const Options& o) {
     return o.frameTimes.empty() || _frameTimes.WriteCsv(o.frameTimes);
 }
 
-void RunLoop::BeginFrame() {
-    _frameStart = Clock::now();
+void RunLoop::BeginFrame(bool afterTheLast) {
+    _frameStart = afterTheLast && _ended ? _frameEnd : Clock::now();
     _frameLoads = _loads;
 }
 
 void RunLoop::EndFrame(World& world) {
-    _frameTimes.Add(MsSince(_frameStart), _loads != _frameLoads, world.activeSceneName());
+    _frameEnd = Clock::now();
+    _ended = true;
+    double ms = std::chrono::duration<double, std::milli>(_frameEnd - _frameStart).count();
+    _frameTimes.Add(ms, _loads != _frameLoads, world.activeSceneName());
 }
 
 void RunLoop::EndTiming(RunSummary& summary) { _frameTimes.Fill(summary); }
@@ -131,7 +130,7 @@ int RunLoop::RunHeadless(World& world, const Options& o, RunSummary& summary) {
     StartCounting(summary);
     bool drewLast = false;
     while (!Done(o, summary) && !Application::quitRequested()) {
-        BeginFrame();
+        BeginFrame(true);
         // Only the frame the screenshot shows is drawn, so the run stays many times faster than real time.
         drewLast = offscreen && o.frames > 0 && summary.frames + 1 == o.frames;
         render->SetDrawing(drewLast);

@@ -56,8 +56,10 @@ class RunLoop {
 
     // The summary's frame figures: StartTiming before the first frame (false: the --frame-times file
     // cannot be written), each frame's work between BeginFrame and EndFrame, EndTiming fills them in.
+    // `afterTheLast`: the frame starts where the last one ended (nothing waits between them), so its
+    // start is that end's clock reading.
     bool StartTiming(const Options& options);
-    void BeginFrame();
+    void BeginFrame(bool afterTheLast = false);
     void EndFrame(World& world);
     void EndTiming(RunSummary& summary);
 
@@ -65,7 +67,8 @@ class RunLoop {
     void Subscribe();
 
     FrameTimes _frameTimes;
-    std::chrono::steady_clock::time_point _frameStart;
+    std::chrono::steady_clock::time_point _frameStart, _frameEnd;
+    bool _ended = false; // _frameEnd holds the last frame's end
     long _frameLoads = 0;
     long _loads = 0; // scenes loaded while counting
     RunSummary* _counting = nullptr;
