@@ -28,6 +28,9 @@
 #include <filesystem>
 #include <iostream>
 #include <random>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 // One process per data directory, or two runs would each write back what they read at start. 0 when this
@@ -91,6 +94,11 @@ void SetUpClock(const Options& o) {
 } // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Every "Play again" frees a whole scene and builds the next: the allocator keeps 16 MB of freed
+    // memory instead of handing it back at each teardown and faulting it in again for the next build.
+    mallopt(M_TOP_PAD, 16 << 20);
+#endif
     RegisterScenes();
     Options options;
     auto parsed = CommandLine::Parse(argc, argv, SceneManager::SceneNames(), options, std::cout, std::cerr);
