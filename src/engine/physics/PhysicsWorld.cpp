@@ -7,6 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/QuickOverlap.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeList.h"
 
@@ -625,6 +626,14 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         if (!proxiesTouched && Still(ba) && Still(bb)) return k->IsTouching();
         int32 ia = k->GetChildIndexA(), ib = k->GetChildIndexB();
         if (BoundsApart(fa, ia, fb, ib)) return false;
+        switch (QuickOverlap::Of(*fa->GetShape(), ba->GetTransform(), *fb->GetShape(), bb->GetTransform())) {
+        case QuickOverlap::Apart:
+            return false;
+        case QuickOverlap::Overlapping:
+            return true;
+        case QuickOverlap::Unsure:
+            break;
+        }
         return b2TestOverlap(fa->GetShape(), ia, fb->GetShape(), ib, ba->GetTransform(), bb->GetTransform());
     }
 
