@@ -1,5 +1,6 @@
 // One animator update of 50 characters, each with two layers, key frames on children and a behaviour; and
-// of 50 panels that have popped in and hold still, as most of a screen's animators do.
+// of 50 panels that have popped in and hold still, as most of a screen's animators do, alone and among
+// hidden ones.
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
@@ -99,6 +100,31 @@ void BM_Update50SettledAnimators(benchmark::State& state) {
         system->OnAnimate(1.0f / 60);
 }
 BENCHMARK(BM_Update50SettledAnimators);
+
+// The same 50 panels among 450 that were shown once and are hidden now, as pooled objects and closed
+// screens are: the hidden ones should cost nothing.
+void BM_Update50SettledAmong450Hidden(benchmark::State& state) {
+    Log::SetQuiet(true);
+    World world;
+    auto controller = PanelController();
+    std::vector<GameObject*> hidden;
+    world.Build([&] {
+        for (int i = 0; i < 500; ++i) {
+            GameObject* o = world.CreateObject("panel");
+            world.CreateObject("label", o);
+            o->AddComponent<Animator>(controller);
+            if (i % 10 != 0) hidden.push_back(o);
+        }
+    });
+    AnimationSystem* system = world.GetSystem<AnimationSystem>();
+    for (int f = 0; f < 60; ++f)
+        system->OnAnimate(1.0f / 60);
+    for (GameObject* o : hidden)
+        o->SetActive(false);
+    for (auto _ : state)
+        system->OnAnimate(1.0f / 60);
+}
+BENCHMARK(BM_Update50SettledAmong450Hidden);
 } // namespace
 
 BENCHMARK_MAIN();

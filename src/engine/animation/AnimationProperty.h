@@ -35,9 +35,8 @@ class AnimationProperties {
     // Adds a property, or replaces the one of the same name (pointers to it stay valid).
     static void Register(AnimationProperty p);
 
-    template <class C>
-    static void RegisterFloat(std::string name, std::function<float(const C&)> get,
-                              std::function<void(C&, float)> set) {
+    // `get` and `set` are kept as given (lambdas, usually), not wrapped again: they are called every frame.
+    template <class C, class Get, class Set> static void RegisterFloat(std::string name, Get get, Set set) {
         AnimationProperty p;
         p.name = std::move(name);
         p.components = 1;
@@ -46,9 +45,7 @@ class AnimationProperties {
         p.read = [get](void* t, float* v) { v[0] = get(*static_cast<const C*>(t)); };
         Register(std::move(p));
     }
-    template <class C>
-    static void RegisterColor(std::string name, std::function<Color(const C&)> get,
-                              std::function<void(C&, Color)> set) {
+    template <class C, class Get, class Set> static void RegisterColor(std::string name, Get get, Set set) {
         AnimationProperty p;
         p.name = std::move(name);
         p.components = 4;
@@ -61,9 +58,8 @@ class AnimationProperties {
         Register(std::move(p));
     }
     // A reference held as a plain pointer (`const R*`) by the component.
-    template <class C, class R>
-    static void RegisterPointer(std::string name, std::function<const R*(const C&)> get,
-                                std::function<void(C&, const R*)> set) {
+    template <class C, class R, class Get, class Set>
+    static void RegisterPointer(std::string name, Get get, Set set) {
         AnimationProperty p;
         p.name = std::move(name);
         p.components = 0;
@@ -78,9 +74,8 @@ class AnimationProperties {
         Register(std::move(p));
     }
     // A reference held as a std::shared_ptr<const R> by the component.
-    template <class C, class R>
-    static void RegisterShared(std::string name, std::function<std::shared_ptr<const R>(const C&)> get,
-                               std::function<void(C&, std::shared_ptr<const R>)> set) {
+    template <class C, class R, class Get, class Set>
+    static void RegisterShared(std::string name, Get get, Set set) {
         AnimationProperty p;
         p.name = std::move(name);
         p.components = 0;

@@ -35,22 +35,29 @@ struct Animator::Runtime {
         float holdFrom = 0;     // from this time on, going forward, nothing in the state changes
         bool quietListens = false; // the state has behaviours
     };
+    // What a held frame reads comes first, in one cache line.
     struct BindingState {
+        bool animated = false; // written in the last update
+        bool touched = false;  // the update being worked out
         bool hasDefault = false;
+        // What the binding writes to, found again only when components come, go or switch; and the object
+        // it is on, found by its path again only when parents change or objects come or go.
+        bool targetKnown = false, objectKnown = false;
+        void* target = nullptr;
+        GameObject* object = nullptr;
+        float value[4] = {0, 0, 0, 0};
+        // The property and its shape, copied at binding so that a frame does not go to the controller for
+        // them.
+        const AnimationProperty* property = nullptr;
+        int components = 1;
+        bool switches = false; // a reference or a discrete property: it follows the stronger state
         float def[4] = {0, 0, 0, 0};
         std::shared_ptr<const void> defRef;
-        bool animated = false; // written in the last update
-        // The update being worked out.
-        bool touched = false;
-        float value[4] = {0, 0, 0, 0};
         std::shared_ptr<const void> ref;
         float acc[4] = {0, 0, 0, 0};
         float weight = 0;
         float refWeight = 0;
         std::shared_ptr<const void> refAcc;
-        // What the binding writes to, found again only when objects or components come, go or move.
-        void* target = nullptr;
-        bool targetKnown = false;
     };
 
     std::shared_ptr<const Controller> controller; // the one bound
@@ -111,6 +118,12 @@ void Animator::Bind() {
             r.behaviours.push_back(std::move(list));
         }
     r.bindings.assign(c.bindings().size(), {});
+    for (size_t i = 0; i < r.bindings.size(); ++i) {
+        const AnimationProperty& p = *c.bindings()[i].property;
+        r.bindings[i].property = &p;
+        r.bindings[i].components = p.components;
+        r.bindings[i].switches = p.components == 0 || p.discrete;
+    }
 }
 
 void Animator::CaptureDefaults() {
@@ -207,6 +220,7 @@ void Animator::Awake() {
 }
 
 void Animator::OnEnable() {
+    if (_system) _system->Wake(this);
     Bind();
     if (!_rt->behavioursEnabled) {
         _rt->behavioursEnabled = true;
@@ -216,6 +230,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
+    if (_system) _system->Rest(this);
     if (!_rt) return;
     if (_rt->behavioursEnabled) {
         _rt->behavioursEnabled = false;
@@ -271,13 +286,14 @@ bool Animator::IsTriggerSet(int id) const {
 // --- queries ---------------------------------------------------------------------------------------------
 
 namespace {
-AnimatorStateInfo InfoOf(const Controller::Layer& layer, int state, float time) {
+AnimatorStateInfo InfoOf(const Controller& c, int layerIndex, int state, float time) {
     AnimatorStateInfo info;
+    const auto& layer = c.layer(layerIndex);
     if (state < 0 || state >= int(layer.states.size())) return info;
     const auto& s = layer.states[size_t(state)];
     info.shortNameHash = s.nameHash;
     info.fullPathHash = s.fullPathHash;
-    info.length = s.length();
+    info.length = c.plan(layerIndex, state).length; // the state's length, worked out once
     info.normalizedTime = time / info.length;
     info.speed = s.speed;
     info.loop = s.loop;
@@ -300,15 +316,15 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     if (!_controller || layer < 0 || layer >= _controller->layerCount()) return {};
     const auto& l = _controller->layer(layer);
     if (!_rt || size_t(layer) >= _rt->layers.size() || !_rt->layers[size_t(layer)].started)
-        return InfoOf(l, l.states.empty() ? -1 : l.defaultState, 0);
+        return InfoOf(*_controller, layer, l.states.empty() ? -1 : l.defaultState, 0);
     const auto& st = _rt->layers[size_t(layer)];
-    return InfoOf(l, st.state, st.time);
+    return InfoOf(*_controller, layer, st.state, st.time);
 }
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
     if (!IsInTransition(layer)) return {};
     const auto& st = _rt->layers[size_t(layer)];
-    return InfoOf(_controller->layer(layer), st.next, st.nextTime);
+    return InfoOf(*_controller, layer, st.next, st.nextTime);
 }
 
 bool Animator::IsInTransition(int layer) const {
@@ -355,21 +371,21 @@ struct Animator::Updater {
     void CallEnter(int layer, int state, float time) {
         auto& list = Behaviours(layer, state);
         if (list.empty()) return;
-        AnimatorStateInfo info = InfoOf(c.layer(layer), state, time);
+        AnimatorStateInfo info = InfoOf(c, layer, state, time);
         for (size_t i = 0; i < list.size(); ++i)
             list[i]->OnStateEnter(animator, info, layer);
     }
     void CallExit(int layer, int state, float time) {
         auto& list = Behaviours(layer, state);
         if (list.empty()) return;
-        AnimatorStateInfo info = InfoOf(c.layer(layer), state, time);
+        AnimatorStateInfo info = InfoOf(c, layer, state, time);
         for (size_t i = 0; i < list.size(); ++i)
             list[i]->OnStateExit(animator, info, layer);
     }
     void CallUpdate(int layer, int state, float time) {
         auto& list = Behaviours(layer, state);
         if (list.empty()) return;
-        AnimatorStateInfo info = InfoOf(c.layer(layer), state, time);
+        AnimatorStateInfo info = InfoOf(c, layer, state, time);
         for (size_t i = 0; i < list.size(); ++i)
             list[i]->OnStateUpdate(animator, info, layer);
     }
@@ -598,7 +614,7 @@ struct Animator::Updater {
             if (b < 0) continue;
             auto& bs = rt.bindings[size_t(b)];
             const auto& tr = tracks[i];
-            if (tr.components == 0 || c.bindings()[size_t(b)].property->discrete) {
+            if (tr.components == 0 || bs.switches) {
                 if (weight > bs.refWeight) {
                     bs.refWeight = weight;
                     if (tr.components == 0)
@@ -640,9 +656,8 @@ struct Animator::Updater {
             auto& bs = rt.bindings[size_t(b)];
             if (bs.weight <= 0) continue; // not reached, or already blended (a binding of both states)
             float weight = std::exchange(bs.weight, 0.0f), refWeight = std::exchange(bs.refWeight, 0.0f);
-            const AnimationProperty* p = c.bindings()[size_t(b)].property;
-            int n = p->components;
-            if (n == 0 || p->discrete) {
+            int n = bs.components;
+            if (bs.switches) {
                 // A switch follows the stronger state; a state without it counts as the start value.
                 bool own = refWeight >= 0.5f || !bs.hasDefault;
                 if (lw < 0.5f && bs.touched) continue;
@@ -668,17 +683,25 @@ struct Animator::Updater {
 
     // The binding's target, looked up by path and property once and again after any change to which
     // objects and components there are (a write can make or destroy some, so this is checked per binding).
+    // Components switch far more often than parents change: then only the property is looked up again.
     void* Target(size_t b, const Controller::Binding& d) {
-        if (rt.targetsLive != Component::liveEpoch() || rt.targetsHierarchy != Transform::hierarchyEpoch()) {
+        if (rt.targetsHierarchy != Transform::hierarchyEpoch()) {
+            for (auto& bs : rt.bindings)
+                bs.targetKnown = bs.objectKnown = false;
+            rt.targetsHierarchy = Transform::hierarchyEpoch();
+            rt.targetsLive = Component::liveEpoch();
+        } else if (rt.targetsLive != Component::liveEpoch()) {
             for (auto& bs : rt.bindings)
                 bs.targetKnown = false;
             rt.targetsLive = Component::liveEpoch();
-            rt.targetsHierarchy = Transform::hierarchyEpoch();
         }
         auto& bs = rt.bindings[b];
         if (!bs.targetKnown) {
-            GameObject* o = d.path.empty() ? animator.gameObject() : animator.gameObject()->FindChild(d.path);
-            bs.target = o ? d.property->find(*o) : nullptr;
+            if (!bs.objectKnown) {
+                bs.object = d.path.empty() ? animator.gameObject() : animator.gameObject()->FindChild(d.path);
+                bs.objectKnown = true;
+            }
+            bs.target = bs.object ? d.property->find(*bs.object) : nullptr;
             bs.targetKnown = true;
         }
         return bs.target;
@@ -710,33 +733,32 @@ struct Animator::Updater {
             if (!now) { // no state animates it any more: back to its start value
                 bs.animated = false;
                 if (!bs.hasDefault) continue;
-                if (d.property->components == 0)
-                    WriteRef(d, t, bs.defRef);
+                if (bs.components == 0)
+                    WriteRef(*bs.property, t, bs.defRef);
                 else
-                    WriteValues(d, t, bs.def);
+                    WriteValues(*bs.property, t, bs.def, bs.components);
                 continue;
             }
             bs.animated = true;
-            if (d.property->components == 0)
-                WriteRef(d, t, bs.ref);
+            if (bs.components == 0)
+                WriteRef(*bs.property, t, bs.ref);
             else
-                WriteValues(d, t, bs.value);
+                WriteValues(*bs.property, t, bs.value, bs.components);
         }
     }
 
-    static void WriteValues(const Controller::Binding& d, void* t, const float* v) {
-        int n = d.property->components;
-        if (d.property->read) {
+    static void WriteValues(const AnimationProperty& p, void* t, const float* v, int n) {
+        if (p.read) {
             float cur[4];
-            d.property->read(t, cur);
+            p.read(t, cur);
             if (std::equal(cur, cur + n, v)) return; // unchanged: keep transforms' versions still
         }
-        d.property->write(t, v);
+        p.write(t, v);
     }
 
-    static void WriteRef(const Controller::Binding& d, void* t, const std::shared_ptr<const void>& r) {
-        if (d.property->readRef && d.property->readRef(t).get() == r.get()) return;
-        if (d.property->writeRef) d.property->writeRef(t, r);
+    static void WriteRef(const AnimationProperty& p, void* t, const std::shared_ptr<const void>& r) {
+        if (p.readRef && p.readRef(t).get() == r.get()) return;
+        if (p.writeRef) p.writeRef(t, r);
     }
 };
 

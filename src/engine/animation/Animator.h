@@ -96,4 +96,8 @@ class Animator : public Behaviour {
     std::shared_ptr<const AnimatorController> _controller;
     float _speed = 1;
     std::unique_ptr<Runtime> _rt;
+    // Kept by the AnimationSystem: where the animator stands in its walk, and whether it is walked.
+    AnimationSystem* _system = nullptr;
+    unsigned long _systemOrder = 0;
+    bool _walkedHere = false;
 };

@@ -706,3 +706,141 @@ TEST_F(Animators, TheSystemLetsGoOfRemovedAnimatorsOnly) {
     EXPECT_EQ(system->count(), 1);
     EXPECT_TRUE(kept->isActiveAndEnabled());
 }
+
+namespace {
+// Switches objects on and off from clip events, and notes when it does.
+class Switcher : public Behaviour {
+    SMASHWALL_COMPONENT(Switcher)
+  public:
+    Switcher() {
+        RegisterInvoke("Show", &Switcher::Show);
+        RegisterInvoke("Hide", &Switcher::Hide);
+        RegisterInvoke("Spawn", &Switcher::Spawn);
+        RegisterInvoke("Drop", &Switcher::Drop);
+    }
+    Journal* journal = nullptr;
+    std::vector<GameObject*> shows, hides;
+    std::function<void()> spawn;
+    std::vector<Component*> drops;
+    void Spawn() {
+        journal->push_back("spawn");
+        spawn();
+    }
+    void Drop() {
+        journal->push_back("drop");
+        for (Component* c : drops)
+            gameObject()->world()->Destroy(c);
+    }
+    void Show() {
+        journal->push_back("show");
+        for (GameObject* o : shows)
+            o->SetActive(true);
+    }
+    void Hide() {
+        journal->push_back("hide");
+        for (GameObject* o : hides)
+            o->SetActive(false);
+    }
+};
+} // namespace
+
+// The system walks only animators enabled on active objects: one that stops, whichever way, is walked again
+// when it comes back.
+TEST_F(Animators, AnAnimatorThatStopsIsWalkedAgainWhenItComesBack) {
+    struct Way {
+        const char* what;
+        std::function<void(Animator*, bool)> turn;
+    };
+    std::vector<Way> ways = {
+        {"the animator disabled", [](Animator* a, bool on) { a->SetEnabled(on); }},
+        {"its object deactivated", [](Animator* a, bool on) { a->gameObject()->SetActive(on); }},
+        {"its parent deactivated",
+         [](Animator* a, bool on) { a->gameObject()->transform.parent()->gameObject()->SetActive(on); }},
+    };
+    auto c = AnimatorController::Make("noted");
+    c->AddLayer("Base Layer")
+        .AddState("idle", Slide("idle", 0, 1, 1, true))
+        .AddBehaviour<Note>("hero", &journal);
+    for (auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        Animator* a = nullptr;
+        world->Build([&] {
+            GameObject* box = world->CreateObject("box");
+            a = world->CreateObject("hero", box)->AddComponent<Animator>(c);
+        });
+        Frames(2);
+        auto* system = world->GetSystem<AnimationSystem>();
+        int walked = system->walkedCount();
+        way.turn(a, false);
+        EXPECT_EQ(system->walkedCount(), walked - 1);
+        journal.clear();
+        Frames(3);
+        EXPECT_TRUE(journal.empty());
+        way.turn(a, true);
+        EXPECT_EQ(system->walkedCount(), walked);
+        Frames(2);
+        EXPECT_FALSE(journal.empty());
+        EXPECT_EQ(journal.back(), "hero.update");
+        world->Destroy(a->gameObject()->transform.parent()->gameObject());
+        Frames(1);
+    }
+}
+
+// Animators are walked in the order they were first made active, also when one comes back later; one that
+// an earlier one switches on during the walk is updated in the same frame, one behind it in the next, one
+// switched off or destroyed is not updated, and one made during the walk waits for the next frame.
+TEST_F(Animators, AnimatorsSwitchedDuringTheWalkKeepTheirOrder) {
+    auto noted = [&](const char* label, std::shared_ptr<AnimationClip> clip) {
+        auto c = AnimatorController::Make(label);
+        c->AddLayer("Base Layer").AddState("idle", std::move(clip)).AddBehaviour<Note>(label, &journal);
+        return c;
+    };
+    auto tick = Slide("tick", 0, 1, 1);
+    tick->Event(0.1f, "Show").Event(0.2f, "Spawn").Event(0.3f, "Hide").Event(0.4f, "Drop");
+    Animator *early = nullptr, *caller = nullptr, *late = nullptr, *doomed = nullptr;
+    world->Build([&] {
+        early =
+            world->CreateObject("early")->AddComponent<Animator>(noted("early", Slide("e", 0, 1, 1, true)));
+        caller = world->CreateObject("caller")->AddComponent<Animator>(noted("caller", tick));
+        late = world->CreateObject("late")->AddComponent<Animator>(noted("late", Slide("l", 0, 1, 1, true)));
+        doomed =
+            world->CreateObject("doomed")->AddComponent<Animator>(noted("doomed", Slide("d", 0, 1, 1, true)));
+    });
+    auto* sw = caller->gameObject()->AddComponent<Switcher>();
+    sw->journal = &journal;
+    sw->shows = {early->gameObject(), late->gameObject()};
+    sw->hides = {late->gameObject()};
+    sw->drops = {doomed};
+    auto spawnedController = noted("spawned", Slide("s", 0, 1, 1, true));
+    sw->spawn = [&] { world->CreateObject("spawned")->AddComponent<Animator>(spawnedController); };
+    early->gameObject()->SetActive(false);
+    late->gameObject()->SetActive(false);
+    std::vector<Journal> frames;
+    journal.clear();
+    for (int f = 0; f < 30; ++f) {
+        Frames(1);
+        frames.push_back(std::exchange(journal, {}));
+    }
+    auto frameOf = [&](const char* note) {
+        for (size_t f = 0; f < frames.size(); ++f)
+            if (std::find(frames[f].begin(), frames[f].end(), note) != frames[f].end()) return f;
+        return frames.size();
+    };
+    size_t shown = frameOf("show"), spawned = frameOf("spawn"), hidden = frameOf("hide"),
+           dropped = frameOf("drop");
+    ASSERT_LT(dropped + 1, frames.size());
+    EXPECT_EQ(frames[shown], Journal({"show", "caller.update", "late.enter", "doomed.update"}));
+    EXPECT_EQ(frames[shown + 1], Journal({"early.enter", "caller.update", "late.update", "doomed.update"}));
+    EXPECT_EQ(frames[spawned],
+              Journal({"early.update", "spawn", "caller.update", "late.update", "doomed.update"}));
+    EXPECT_EQ(frames[spawned + 1],
+              Journal({"early.update", "caller.update", "late.update", "doomed.update", "spawned.enter"}));
+    EXPECT_EQ(frames[hidden - 1],
+              Journal({"early.update", "caller.update", "late.update", "doomed.update", "spawned.update"}));
+    EXPECT_EQ(frames[hidden],
+              Journal({"early.update", "hide", "caller.update", "doomed.update", "spawned.update"}));
+    EXPECT_EQ(frames[hidden + 1],
+              Journal({"early.update", "caller.update", "doomed.update", "spawned.update"}));
+    EXPECT_EQ(frames[dropped], Journal({"early.update", "drop", "caller.update", "spawned.update"}));
+    EXPECT_EQ(frames[dropped + 1], Journal({"early.update", "caller.update", "spawned.update"}));
+}
