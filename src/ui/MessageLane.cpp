@@ -6,21 +6,47 @@
 
 #include <algorithm>
 
-bool MessageLane::Shows(const RectTransform& item) {
-    const GameObject* o = item.gameObject();
-    if (!o->activeInHierarchy() || o->transform.localScale().y < 0.01f) return false;
-    if (const Text* t = o->GetComponent<Text>()) return t->enabled() && !t->text.empty();
-    if (const Graphic* g = o->GetComponent<Graphic>()) return g->enabled();
-    for (const GameObject* child : o->children())
+bool MessageLane::SwitchedOn(const GameObject& o, const Text*& text) {
+    text = nullptr;
+    if (!o.activeInHierarchy()) return false;
+    if ((text = o.GetComponent<Text>())) return text->enabled();
+    if (const Graphic* g = o.GetComponent<Graphic>()) return g->enabled();
+    for (const GameObject* child : o.children())
         if (child->activeSelf()) return true;
     return false;
 }
 
+bool MessageLane::Shows(const RectTransform& item) {
+    const Text* text;
+    return SwitchedOn(*item.gameObject(), text) && StillShows(item, text);
+}
+
+bool MessageLane::StillShows(const RectTransform& item, const Text* text) {
+    return item.transform().localScale().y >= 0.01f && (!text || !text->text.empty());
+}
+
+void MessageLane::LookAgain() {
+    _candidates.clear();
+    for (RectTransform* item : Items)
+        if (const Text* text; item && SwitchedOn(*item->gameObject(), text)) _candidates.push_back({item, text});
+    _overs.clear();
+    for (const RectTransform* over : Over)
+        if (over && over->gameObject()->activeInHierarchy()) _overs.push_back(over);
+    _lookedItems = Items;
+    _lookedOver = Over;
+    _lookedLive = Component::liveEpoch();
+    _lookedHierarchy = Transform::hierarchyEpoch();
+}
+
 void MessageLane::LateUpdate() {
+    if (_lookedLive != Component::liveEpoch() || _lookedHierarchy != Transform::hierarchyEpoch() ||
+        _lookedItems != Items || _lookedOver != Over)
+        LookAgain();
     float y = 0;
     bool first = true;
-    for (RectTransform* item : Items) {
-        if (!item || !Shows(*item)) continue;
+    for (const Candidate& c : _candidates) {
+        RectTransform* item = c.item;
+        if (!StillShows(*item, c.text)) continue;
         if (first) {
             const RectTransform* parent = item->parentRect();
             float half = parent ? parent->rect().height / 2 : 960;
@@ -29,8 +55,7 @@ void MessageLane::LateUpdate() {
             // place on the screen is worked out only while a banner shows: it costs a walk up the parents.
             Rect area;
             bool placed = false;
-            for (const RectTransform* over : Over) {
-                if (!over || !over->gameObject()->activeInHierarchy()) continue;
+            for (const RectTransform* over : _overs) {
                 if (!placed) {
                     area = parent ? parent->screenRect() : Rect{};
                     placed = true;

@@ -75,6 +75,14 @@ TEST_F(BotSightTest, SeesObjectsComeAndGoAndNewScenesBetweenFrames) {
          },
          "new"},
         {"switched off", [](BotSightTest& t) { t.sight.Find(Target)->SetActive(false); }, "none"},
+        {"an earlier one switched on", [](BotSightTest& t) { t.sight.All(Target)[0]->SetActive(true); }, "off"},
+        {"moved under a switched-off parent",
+         [](BotSightTest& t) {
+             GameObject* parent = t.world->CreateObject("Parent");
+             parent->SetActive(false);
+             t.sight.Find(Target)->SetParent(parent);
+         },
+         "none"},
         {"another scene", [](BotSightTest& t) { t.world->LoadSceneNow("sight_b"); }, "b"},
         {"the same scene again",
          [](BotSightTest& t) {

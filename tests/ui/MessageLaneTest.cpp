@@ -77,3 +77,23 @@ TEST_F(MessageLaneTest, TheLaneStaysBelowTheBannerWhileItShows) {
     banner->gameObject()->SetActive(false);
     EXPECT_EQ(Centres(), (std::vector<float>{580, 484, 0}));
 }
+
+TEST_F(MessageLaneTest, TheNextFrameSeesASwitchedOffTextANewListAndAMovedChild) {
+    EXPECT_EQ(Centres(), (std::vector<float>{580, 484, 0}));
+    bonus->SetEnabled(false); // the text stays, its object stays on
+    EXPECT_EQ(Centres(), (std::vector<float>{580, 590, 0}));
+    bonus->SetEnabled(true);
+    EXPECT_EQ(Centres(), (std::vector<float>{580, 484, 0}));
+    lane->Items = {praise->rectTransform(), bonus->rectTransform()}; // nothing else changes
+    EXPECT_EQ(Centres(), (std::vector<float>{494, 590, 0}));
+    lane->Items = {bonus->rectTransform(), praise->rectTransform(), names};
+    GameObject* loose = world->CreateObject("Loose");
+    EXPECT_EQ(Centres(), (std::vector<float>{580, 484, 0}));
+    loose->SetParent(names->gameObject()); // a holder's child that is on, moved in: no switch at all
+    EXPECT_EQ(Centres(), (std::vector<float>{580, 484, 408}));
+    banner->gameObject()->SetActive(true);
+    EXPECT_EQ(Centres(), (std::vector<float>{504, 408, 332}));
+    Frames(2); // the banner's parts settle in
+    lane->Over.clear(); // the banner no longer one to keep below
+    EXPECT_EQ(Centres(), (std::vector<float>{580, 484, 408}));
+}

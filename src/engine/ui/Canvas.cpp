@@ -49,19 +49,23 @@ Canvas* Canvas::rootCanvas() const { return links().root; }
 bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
 
 float Canvas::scaleFactor() const {
-    const Canvas* root = rootCanvas();
-    if (root != this) return root->scaleFactor();
+    const Links& l = links();
+    if (l.root != this) return l.root->scaleFactor();
+    return RootScaleFactor(l);
+}
+
+float Canvas::RootScaleFactor(const Links& l) const {
     if (renderMode == RenderMode::WorldSpace) return 1;
-    CanvasScaler* scaler = links().scaler;
-    if (!scaler || !scaler->enabled()) return 1;
-    return scaler->ComputeScaleFactor(Screen::width(), Screen::height());
+    if (!l.scaler || !l.scaler->enabled()) return 1;
+    return l.scaler->ComputeScaleFactor(Screen::width(), Screen::height());
 }
 
 void Canvas::SyncRoot() const {
-    if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
-    RectTransform* rt = rectTransform();
-    if (!rt) return;
-    float s = scaleFactor();
+    if (renderMode == RenderMode::WorldSpace) return;
+    const Links& l = links(); // once: every layout read up the tree comes here
+    RectTransform* rt = l.rect;
+    if (l.root != this || !rt) return;
+    float s = RootScaleFactor(l);
     if (s <= 0) s = 1;
     float w = float(Screen::width()), h = float(Screen::height());
     rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};

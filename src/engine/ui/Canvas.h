@@ -43,6 +43,8 @@ class Canvas : public Behaviour {
         CanvasScaler* scaler = nullptr;
     };
     const Links& links() const;
+    // scaleFactor() of a root canvas, from its links.
+    float RootScaleFactor(const Links& l) const;
     mutable Links _links;
     mutable unsigned long _linkedHierarchy = ~0ul, _linkedLive = ~0ul;
 };

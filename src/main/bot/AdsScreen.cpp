@@ -4,8 +4,19 @@
 #include "services/AdService.h"
 #include "services/HouseAds.h"
 
+HouseAds* AdsScreen::House() {
+    AdService& service = AdService::Current();
+    const std::type_info* type = &typeid(service);
+    if (&service != _service || type != _serviceType) {
+        _service = &service;
+        _serviceType = type;
+        _house = dynamic_cast<HouseAds*>(&service);
+    }
+    return _house;
+}
+
 bool AdsScreen::Play(BotContext& bot) {
-    auto* house = dynamic_cast<HouseAds*>(&AdService::Current());
+    HouseAds* house = House();
     if (!house) return false;
     if (house->showing() == HouseAds::Showing::Interstitial && house->CanClose()) {
         if (bot.overRallyHand.Resting(bot.now)) return true;

@@ -1,5 +1,6 @@
 #include "main/bot/BotSight.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -79,6 +80,15 @@ GameObject* BotSight::FirstOn(const std::vector<GameObject*>& objects) {
     for (GameObject* o : objects)
         if (o->activeInHierarchy()) return o;
     return nullptr;
+}
+
+GameObject* BotSight::FirstOn(const char* key, bool byTag, Kept& kept) {
+    const std::vector<GameObject*>& objects = Resolve(key, byTag, kept);
+    if (kept.onLive != Component::liveEpoch()) {
+        kept.on = FirstOn(objects);
+        kept.onLive = Component::liveEpoch();
+    }
+    return kept.on;
 }
 
 GameObject* BotSight::Find(const char* name) { return FirstOn(Resolve(name, false)); }

@@ -23,12 +23,18 @@ class BotSight {
     struct Kept {
         unsigned long generation = ~0ul; // the look-ups' generation `at` holds in
         size_t at = 0;
+        // The one that was on, as of the live epoch it was picked at: an object that comes, goes, or goes on
+        // or off (switched, or moved under another parent) grows that epoch.
+        GameObject* on = nullptr;
+        unsigned long onLive = ~0ul;
     };
-    GameObject* Find(const char* name, Kept& kept) { return FirstOn(Resolve(name, false, kept)); }
-    GameObject* FindWithTag(const char* tag, Kept& kept) { return FirstOn(Resolve(tag, true, kept)); }
+    GameObject* Find(const char* name, Kept& kept) { return FirstOn(name, false, kept); }
+    GameObject* FindWithTag(const char* tag, Kept& kept) { return FirstOn(tag, true, kept); }
     // Every object of that name or tag, on or off, in the scene's order.
     const std::vector<GameObject*>& All(const char* name) { return Resolve(name, false); }
     const std::vector<GameObject*>& AllWithTag(const char* tag) { return Resolve(tag, true); }
+    const std::vector<GameObject*>& All(const char* name, Kept& kept) { return Resolve(name, false, kept); }
+    const std::vector<GameObject*>& AllWithTag(const char* tag, Kept& kept) { return Resolve(tag, true, kept); }
 
     // Counts that tell what was looked up may be stale: it changes whenever the look-ups are made afresh.
     unsigned long generation() const { return _generation; }
@@ -43,6 +49,7 @@ class BotSight {
     const std::vector<GameObject*>& Resolve(const char* key, bool byTag);
     const std::vector<GameObject*>& Resolve(const char* key, bool byTag, Kept& kept);
     static GameObject* FirstOn(const std::vector<GameObject*>& objects);
+    GameObject* FirstOn(const char* key, bool byTag, Kept& kept);
 
     struct Sighting {
         const char* key;

@@ -99,7 +99,7 @@ void RallyPlayer::TapToPlay(BotContext& bot, const Side& side) {
 }
 
 void RallyPlayer::ResolveCharacters(BotContext& bot) {
-    const std::vector<GameObject*>& tagged = bot.sight.AllWithTag("Player");
+    const std::vector<GameObject*>& tagged = bot.sight.AllWithTag("Player", _charactersKept);
     if (_charactersSeen == bot.sight.generation()) return;
     _charactersSeen = bot.sight.generation();
     _characters.clear();
@@ -413,7 +413,7 @@ bool RallyPlayer::ArrivesTooLateToJumpFor(const Field& f, const Side& side, floa
 // its partner at the partner's height, and follows it there.
 void RallyPlayer::LookAtPortals(BotContext& bot, Field& f, bool upsideDown) {
     f.gateCount = 0;
-    const std::vector<GameObject*>& gates = bot.sight.All(ObjectNames::PortalGate);
+    const std::vector<GameObject*>& gates = bot.sight.All(ObjectNames::PortalGate, _gatesKept);
     for (GameObject* g : gates) {
         if (f.gateCount == 4 || !g->activeInHierarchy() || upsideDown) break;
         auto* box = g->GetComponent<BoxCollider2D>();

@@ -67,7 +67,7 @@ class RallyPlayer {
     // Whether the ball is still too far off for any jump to be due this frame.
     static bool ArrivesTooLateToJumpFor(const Field& f, const Side& side, float arriveX);
     // The Portals boss's gates, and a predicted ball's passage through them.
-    static void LookAtPortals(BotContext& bot, Field& f, bool upsideDown);
+    void LookAtPortals(BotContext& bot, Field& f, bool upsideDown);
     static int PassPortals(const Field& f, Vector2& p, int throughGate);
     static int GateAt(const Field& f, Vector2 p);
     static bool InsideGate(const Field& f, int gate, Vector2 p);
@@ -90,5 +90,5 @@ class RallyPlayer {
     bool _servedBallJumped = false; // the jump for a served ball the character did not swing at
     int _ballsInScene = 0;          // a second ball in one scene is the one served against a boss
     bool _match = false;            // two players on the field
-    BotSight::Kept _ballSeen, _wallSeen;
+    BotSight::Kept _ballSeen, _wallSeen, _charactersKept, _gatesKept;
 };
