@@ -60,13 +60,16 @@ GameObject* MakeTrail(World& world, GameObject* ball, const std::string& name, c
     return trail;
 }
 
-std::shared_ptr<AnimatorController> BallController() {
-    // Waiting in the hand, the ball's highlight glints.
-    auto idle = AnimationClip::Make("ball_idle", 1.4f, true);
-    idle->Alpha("shine", {{0, 0.6f}, {0.7f, 1}, {1.4f, 0.6f}}, KeyInterpolation::Smooth);
-    auto c = AnimatorController::Make("ball");
-    c->AddLayer("Base Layer").AddState("idle", idle).Loop(true);
-    return c;
+std::shared_ptr<const AnimatorController> BallController() {
+    static std::shared_ptr<const AnimatorController> controller = [] {
+        // Waiting in the hand, the ball's highlight glints.
+        auto idle = AnimationClip::Make("ball_idle", 1.4f, true);
+        idle->Alpha("shine", {{0, 0.6f}, {0.7f, 1}, {1.4f, 0.6f}}, KeyInterpolation::Smooth);
+        auto c = AnimatorController::Make("ball");
+        c->AddLayer("Base Layer").AddState("idle", idle).Loop(true);
+        return c;
+    }();
+    return controller;
 }
 
 } // namespace

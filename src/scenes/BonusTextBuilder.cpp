@@ -28,39 +28,49 @@ constexpr float PraiseSeconds = 1.6f;
 
 // "hidden" (scale 0, as built) -> "show" on "show_bonus_text": pops in, holds, shrinks away. A new bonus
 // during the show starts it again.
-std::shared_ptr<AnimatorController> BonusTextController() {
-    auto pop = AnimationClip::Make("bonus_text_show", 1.2f);
-    pop->Scale("", {{0, {0, 0}}, {0.12f, {1.25f, 1.25f}}, {0.22f, {1, 1}}, {0.95f, {1, 1}}, {1.2f, {0, 0}}});
-    auto c = AnimatorController::Make("bonus_text");
-    auto& base = c->AddLayer("Base Layer");
-    base.AddState("hidden");
-    base.AddState("show", pop);
-    base.AddAnyStateTransition("show").OnTrigger("show_bonus_text").CanTransitionToSelf(true);
-    base.AddTransition("show", "hidden").AtExitTime(1);
-    return c;
+std::shared_ptr<const AnimatorController> BonusTextController() {
+    static std::shared_ptr<const AnimatorController> controller = [] {
+        auto pop = AnimationClip::Make("bonus_text_show", 1.2f);
+        pop->Scale("",
+                   {{0, {0, 0}}, {0.12f, {1.25f, 1.25f}}, {0.22f, {1, 1}}, {0.95f, {1, 1}}, {1.2f, {0, 0}}});
+        auto c = AnimatorController::Make("bonus_text");
+        auto& base = c->AddLayer("Base Layer");
+        base.AddState("hidden");
+        base.AddState("show", pop);
+        base.AddAnyStateTransition("show").OnTrigger("show_bonus_text").CanTransitionToSelf(true);
+        base.AddTransition("show", "hidden").AtExitTime(1);
+        return c;
+    }();
+    return controller;
 }
 
 // A word of praise (or the boss alert): pops in when activated, holds, and puts itself away at the end.
-std::shared_ptr<AnimatorController> PraiseController() {
-    auto pop = AnimationClip::Make("praise_pop", PraiseSeconds);
-    pop->Scale("", {{0, {0, 0}},
-                    {0.15f, {1.15f, 1.15f}},
-                    {0.25f, {1, 1}},
-                    {PraiseSeconds - 0.25f, {1, 1}},
-                    {PraiseSeconds - 0.05f, {0, 0}}})
-        .RotationZ("", {{0, -8}, {0.25f, 0}})
-        .Event(PraiseSeconds - 0.05f, "DisableNow");
-    auto c = AnimatorController::Make("praise");
-    c->AddLayer("Base Layer").AddState("pop", pop);
-    return c;
+std::shared_ptr<const AnimatorController> PraiseController() {
+    static std::shared_ptr<const AnimatorController> controller = [] {
+        auto pop = AnimationClip::Make("praise_pop", PraiseSeconds);
+        pop->Scale("", {{0, {0, 0}},
+                        {0.15f, {1.15f, 1.15f}},
+                        {0.25f, {1, 1}},
+                        {PraiseSeconds - 0.25f, {1, 1}},
+                        {PraiseSeconds - 0.05f, {0, 0}}})
+            .RotationZ("", {{0, -8}, {0.25f, 0}})
+            .Event(PraiseSeconds - 0.05f, "DisableNow");
+        auto c = AnimatorController::Make("praise");
+        c->AddLayer("Base Layer").AddState("pop", pop);
+        return c;
+    }();
+    return controller;
 }
 
-std::shared_ptr<AnimatorController> PulseController() {
-    auto pulse = AnimationClip::Make("prompt_pulse", 0.8f, true);
-    pulse->Scale("", {{0, {1, 1}}, {0.4f, {1.08f, 1.08f}}, {0.8f, {1, 1}}}, KeyInterpolation::Smooth);
-    auto c = AnimatorController::Make("prompt");
-    c->AddLayer("Base Layer").AddState("pulse", pulse).Loop(true);
-    return c;
+std::shared_ptr<const AnimatorController> PulseController() {
+    static std::shared_ptr<const AnimatorController> controller = [] {
+        auto pulse = AnimationClip::Make("prompt_pulse", 0.8f, true);
+        pulse->Scale("", {{0, {1, 1}}, {0.4f, {1.08f, 1.08f}}, {0.8f, {1, 1}}}, KeyInterpolation::Smooth);
+        auto c = AnimatorController::Make("prompt");
+        c->AddLayer("Base Layer").AddState("pulse", pulse).Loop(true);
+        return c;
+    }();
+    return controller;
 }
 
 // A gold medal with "x2" drawn on it.
@@ -109,7 +119,8 @@ GameObject* MakeLine(const std::string& name, GameObject* parent, Vector2 positi
 }
 
 GameObject* MakePraise(const std::string& name, GameObject* parent, const std::string& text, Color color,
-                       const std::shared_ptr<AnimatorController>& controller, bool bothSides, int fontSize = 96) {
+                       const std::shared_ptr<const AnimatorController>& controller, bool bothSides,
+                       int fontSize = 96) {
     GameObject* o = MakeLine(name, parent, {0, 0}, {1000, 180}, text, fontSize, color, bothSides);
     o->transform.SetLocalScale({0, 0, 1});
     o->AddComponent<Animator>(controller);

@@ -47,6 +47,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -88,34 +90,42 @@ std::string FacePath(int i) { return "Wall/Bricks/Face" + std::to_string(i + 1);
 
 // "intro": the body rises out of the ground and calls FireBossIntroDone; then "move" loops.
 std::shared_ptr<const AnimatorController> BossController(Boss boss, float height) {
-    const BossMotion& m = MotionOf(boss);
-    auto intro = AnimationClip::Make("boss_intro_" + ToString(boss), IntroSeconds);
-    auto move = AnimationClip::Make("boss_move_" + ToString(boss), m.period, true);
-    for (int i = 0; i < FaceCount; ++i) {
-        intro->Position(FacePath(i),
-                        {{0, {0, -height}},
-                         {IntroSeconds * 0.7f, {0, 0.35f}},
-                         {IntroSeconds * 0.85f, {0, -0.1f}},
-                         {IntroSeconds, {0, 0}}},
-                        KeyInterpolation::Smooth);
-        if (m.zigzag)
-            move->Position(FacePath(i), {{0, {0, 0}},
-                                         {m.period * 0.25f, {0, m.amplitude}},
-                                         {m.period * 0.75f, {0, -m.amplitude}},
-                                         {m.period, {0, 0}}});
-        else
-            move->Position(FacePath(i),
-                           {{0, {0, 0}}, {m.period * 0.5f, {0, m.amplitude}}, {m.period, {0, 0}}},
-                           KeyInterpolation::Smooth);
-    }
-    intro->Event(IntroSeconds, "FireBossIntroDone");
-    auto c = AnimatorController::Make("boss_" + ToString(boss));
-    auto& base = c->AddLayer("Base Layer");
-    base.AddState("intro", intro);
-    base.AddState("move", move).Loop(true);
-    base.AddTransition("intro", "move").AtExitTime(1);
-    AddBossMechanicsLayer(*c, boss);
-    return c;
+    // Made once per process for each boss and height, as the controller is shared unchanged.
+    static std::vector<std::pair<std::pair<Boss, float>, std::shared_ptr<const AnimatorController>>> made;
+    for (auto& [key, controller] : made)
+        if (key == std::pair(boss, height)) return controller;
+    auto controller = [boss, height] {
+        const BossMotion& m = MotionOf(boss);
+        auto intro = AnimationClip::Make("boss_intro_" + ToString(boss), IntroSeconds);
+        auto move = AnimationClip::Make("boss_move_" + ToString(boss), m.period, true);
+        for (int i = 0; i < FaceCount; ++i) {
+            intro->Position(FacePath(i),
+                            {{0, {0, -height}},
+                             {IntroSeconds * 0.7f, {0, 0.35f}},
+                             {IntroSeconds * 0.85f, {0, -0.1f}},
+                             {IntroSeconds, {0, 0}}},
+                            KeyInterpolation::Smooth);
+            if (m.zigzag)
+                move->Position(FacePath(i), {{0, {0, 0}},
+                                             {m.period * 0.25f, {0, m.amplitude}},
+                                             {m.period * 0.75f, {0, -m.amplitude}},
+                                             {m.period, {0, 0}}});
+            else
+                move->Position(FacePath(i),
+                               {{0, {0, 0}}, {m.period * 0.5f, {0, m.amplitude}}, {m.period, {0, 0}}},
+                               KeyInterpolation::Smooth);
+        }
+        intro->Event(IntroSeconds, "FireBossIntroDone");
+        auto c = AnimatorController::Make("boss_" + ToString(boss));
+        auto& base = c->AddLayer("Base Layer");
+        base.AddState("intro", intro);
+        base.AddState("move", move).Loop(true);
+        base.AddTransition("intro", "move").AtExitTime(1);
+        AddBossMechanicsLayer(*c, boss);
+        return c;
+    }();
+    made.emplace_back(std::pair(boss, height), controller);
+    return controller;
 }
 
 const AudioClip* BossTune() {

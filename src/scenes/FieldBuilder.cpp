@@ -40,37 +40,45 @@ GameObject* Box(World& world, const std::string& name, float x0, float y0, float
     return obj;
 }
 
-std::shared_ptr<AnimatorController> HandController() {
-    // The throw: the hand pushes up and back down, then goes away so that it does not hang in the air
-    // while the player hits from the ground (a jump takes it away at once).
-    const std::vector<AnimationClip::BoolKey> shownThenGone = {{0, true}, {0.5f, false}};
-    auto up = AnimationClip::Make("hand_throw_up", 0.55f);
-    up->Position("", {{0, {0, -0.345f}}, {0.1f, {0, -0.05f}}, {0.35f, {0, -0.3f}}}).Active("", shownThenGone);
-    auto up2 = AnimationClip::Make("hand_throw_up_2_players", 0.55f);
-    up2->Position("", {{0, {0, -0.345f}}, {0.1f, {0, -0.05f}}, {0.35f, {0, -0.3f}}})
-        .Active("", shownThenGone);
-    auto down = AnimationClip::Make("hand_throw_down", 0.55f);
-    down->Position("", {{0, {0, 0.345f}}, {0.1f, {0, 0.05f}}, {0.35f, {0, 0.3f}}}).Active("", shownThenGone);
-    auto c = AnimatorController::Make("hand");
-    auto& base = c->AddLayer("Base Layer");
-    base.AddState("hold");
-    base.AddState("throw_up", up);
-    base.AddState("throw_up_2_players", up2);
-    base.AddState("throw_down", down);
-    base.AddTransition("hold", "throw_up").OnTrigger("throw_ball_up");
-    base.AddTransition("hold", "throw_up_2_players").OnTrigger("throw_ball_up_2_players");
-    base.AddTransition("hold", "throw_down").OnTrigger("throw_ball_down");
-    return c;
+std::shared_ptr<const AnimatorController> HandController() {
+    static std::shared_ptr<const AnimatorController> controller = [] {
+        // The throw: the hand pushes up and back down, then goes away so that it does not hang in the air
+        // while the player hits from the ground (a jump takes it away at once).
+        const std::vector<AnimationClip::BoolKey> shownThenGone = {{0, true}, {0.5f, false}};
+        auto up = AnimationClip::Make("hand_throw_up", 0.55f);
+        up->Position("", {{0, {0, -0.345f}}, {0.1f, {0, -0.05f}}, {0.35f, {0, -0.3f}}})
+            .Active("", shownThenGone);
+        auto up2 = AnimationClip::Make("hand_throw_up_2_players", 0.55f);
+        up2->Position("", {{0, {0, -0.345f}}, {0.1f, {0, -0.05f}}, {0.35f, {0, -0.3f}}})
+            .Active("", shownThenGone);
+        auto down = AnimationClip::Make("hand_throw_down", 0.55f);
+        down->Position("", {{0, {0, 0.345f}}, {0.1f, {0, 0.05f}}, {0.35f, {0, 0.3f}}})
+            .Active("", shownThenGone);
+        auto c = AnimatorController::Make("hand");
+        auto& base = c->AddLayer("Base Layer");
+        base.AddState("hold");
+        base.AddState("throw_up", up);
+        base.AddState("throw_up_2_players", up2);
+        base.AddState("throw_down", down);
+        base.AddTransition("hold", "throw_up").OnTrigger("throw_ball_up");
+        base.AddTransition("hold", "throw_up_2_players").OnTrigger("throw_ball_up_2_players");
+        base.AddTransition("hold", "throw_down").OnTrigger("throw_ball_down");
+        return c;
+    }();
+    return controller;
 }
 
-std::shared_ptr<AnimatorController> ForceFieldController() {
-    auto flash = AnimationClip::Make("force_field_flash", 0.45f);
-    flash->Alpha("Glow", {{0, 1}, {0.45f, 0}})
-        .Scale("Glow", {{0, {0.6f, 0.6f}}, {0.15f, {1.1f, 1.1f}}, {0.45f, {1.3f, 0.8f}}})
-        .Event(0.45f, "TurnOff");
-    auto c = AnimatorController::Make("force_field");
-    c->AddLayer("Base Layer").AddState("flash", flash);
-    return c;
+std::shared_ptr<const AnimatorController> ForceFieldController() {
+    static std::shared_ptr<const AnimatorController> controller = [] {
+        auto flash = AnimationClip::Make("force_field_flash", 0.45f);
+        flash->Alpha("Glow", {{0, 1}, {0.45f, 0}})
+            .Scale("Glow", {{0, {0.6f, 0.6f}}, {0.15f, {1.1f, 1.1f}}, {0.45f, {1.3f, 0.8f}}})
+            .Event(0.45f, "TurnOff");
+        auto c = AnimatorController::Make("force_field");
+        c->AddLayer("Base Layer").AddState("flash", flash);
+        return c;
+    }();
+    return controller;
 }
 
 } // namespace

@@ -94,26 +94,30 @@ constexpr float SidestepJumpRange = 4.0f;
 // Player two's score and hint text colour.
 constexpr Color PlayerTwoText = Color::Rgb(0xFF9A9E);
 
-std::shared_ptr<AnimatorController> ServeTipController() {
-    auto serve = AnimationClip::Make("tip_serve", 0.9f, true);
-    serve->Active("serve_tip", {{0, true}})
-        .Active("jump_tip", {{0, false}})
-        .Scale("serve_tip", {{0, {1, 1}}, {0.45f, {1.15f, 1.15f}}, {0.9f, {1, 1}}}, KeyInterpolation::Smooth);
-    auto jump = AnimationClip::Make("tip_jump", 0.6f, true);
-    jump->Active("serve_tip", {{0, false}})
-        .Active("jump_tip", {{0, true}})
-        .Scale("jump_tip", {{0, {1, 1}}, {0.3f, {1.1f, 1.1f}}, {0.6f, {1, 1}}}, KeyInterpolation::Smooth);
-    auto hidden = AnimationClip::Make("tip_hidden", 1);
-    hidden->Active("serve_tip", {{0, false}}).Active("jump_tip", {{0, false}});
-    auto c = AnimatorController::Make("serve_tip");
-    auto& base = c->AddLayer("Base Layer");
-    base.AddState("serve", serve).Loop(true);
-    base.AddState("jump", jump).Loop(true);
-    base.AddState("hidden", hidden);
-    base.AddTransition("serve", "jump").OnTrigger("on_serve");
-    base.AddTransition("serve", "hidden").OnTrigger("on_jump");
-    base.AddTransition("jump", "hidden").OnTrigger("on_jump");
-    return c;
+std::shared_ptr<const AnimatorController> ServeTipController() {
+    static std::shared_ptr<const AnimatorController> controller = [] {
+        auto serve = AnimationClip::Make("tip_serve", 0.9f, true);
+        serve->Active("serve_tip", {{0, true}})
+            .Active("jump_tip", {{0, false}})
+            .Scale("serve_tip", {{0, {1, 1}}, {0.45f, {1.15f, 1.15f}}, {0.9f, {1, 1}}},
+                   KeyInterpolation::Smooth);
+        auto jump = AnimationClip::Make("tip_jump", 0.6f, true);
+        jump->Active("serve_tip", {{0, false}})
+            .Active("jump_tip", {{0, true}})
+            .Scale("jump_tip", {{0, {1, 1}}, {0.3f, {1.1f, 1.1f}}, {0.6f, {1, 1}}}, KeyInterpolation::Smooth);
+        auto hidden = AnimationClip::Make("tip_hidden", 1);
+        hidden->Active("serve_tip", {{0, false}}).Active("jump_tip", {{0, false}});
+        auto c = AnimatorController::Make("serve_tip");
+        auto& base = c->AddLayer("Base Layer");
+        base.AddState("serve", serve).Loop(true);
+        base.AddState("jump", jump).Loop(true);
+        base.AddState("hidden", hidden);
+        base.AddTransition("serve", "jump").OnTrigger("on_serve");
+        base.AddTransition("serve", "hidden").OnTrigger("on_jump");
+        base.AddTransition("jump", "hidden").OnTrigger("on_jump");
+        return c;
+    }();
+    return controller;
 }
 
 void BuildServeHints(World& world) {

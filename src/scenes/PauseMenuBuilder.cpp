@@ -51,14 +51,17 @@ const Sprite* PauseIcon() {
 
 // The card drops in from above on real time (the game is slowing down meanwhile); at its end the game stops.
 std::shared_ptr<const AnimatorController> SlideInController() {
-    auto clip = AnimationClip::Make("pause_menu_in", PauseMenuSlideSeconds);
-    clip->Position("Card", {{0, {CardRest.x, CardStartY}}, {PauseMenuSlideSeconds, CardRest}},
-                   KeyInterpolation::Smooth)
-        .Alpha("Dim", {{0, 0}, {PauseMenuSlideSeconds, 0.6f}})
-        .Event(PauseMenuSlideSeconds, "PauseGame");
-    auto c = AnimatorController::Make("pause_menu");
-    c->AddLayer("Base Layer").AddState("in", clip);
-    return c;
+    static std::shared_ptr<const AnimatorController> controller = [] {
+        auto clip = AnimationClip::Make("pause_menu_in", PauseMenuSlideSeconds);
+        clip->Position("Card", {{0, {CardRest.x, CardStartY}}, {PauseMenuSlideSeconds, CardRest}},
+                       KeyInterpolation::Smooth)
+            .Alpha("Dim", {{0, 0}, {PauseMenuSlideSeconds, 0.6f}})
+            .Event(PauseMenuSlideSeconds, "PauseGame");
+        auto c = AnimatorController::Make("pause_menu");
+        c->AddLayer("Base Layer").AddState("in", clip);
+        return c;
+    }();
+    return controller;
 }
 
 Button* MenuButton(const char* name, GameObject* parent, Vector2 pos, Color color, const char* label) {

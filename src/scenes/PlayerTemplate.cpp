@@ -194,13 +194,16 @@ LookParts BuildLook(World& world, GameObject* root, const AvatarArt::Look& sprit
 
 } // namespace
 
-std::shared_ptr<AnimatorController> PlayerController() {
-    auto c = AnimatorController::Make("player");
-    BuildBodyLayer(*c);
-    BuildBatLayer(*c);
-    // Declared for the controller's users, never set by the game itself.
-    c->AddTrigger("throw_ball_up").AddTrigger("lift_up").AddTrigger("lift_down");
-    return c;
+std::shared_ptr<const AnimatorController> PlayerController() {
+    static std::shared_ptr<const AnimatorController> controller = [] {
+        auto c = AnimatorController::Make("player");
+        BuildBodyLayer(*c);
+        BuildBatLayer(*c);
+        // Declared for the controller's users, never set by the game itself.
+        c->AddTrigger("throw_ball_up").AddTrigger("lift_up").AddTrigger("lift_down");
+        return c;
+    }();
+    return controller;
 }
 
 GameObject* BuildPlayerOneTemplate(World& world, const PlayerTuning& tuning) {

@@ -24,7 +24,7 @@ struct PlayerTuning {
 
 // Trigger and state names are those Player and its state behaviours use; the first layer ("Body") holds
 // "missed" and "won".
-std::shared_ptr<AnimatorController> PlayerController();
+std::shared_ptr<const AnimatorController> PlayerController();
 
 // Makes the template "PlayerOne" (once per world; later calls return it).
 GameObject* BuildPlayerOneTemplate(World& world, const PlayerTuning& tuning = {});

@@ -60,44 +60,54 @@ const Sprite* HeartSprite() {
 
 // The timer bar empties over the offer; its end gives up.
 std::shared_ptr<const AnimatorController> TimerController() {
-    auto clip = AnimationClip::Make("revive_timer", ReviveOfferSeconds);
-    clip->Scale("Card/TimerBar/Fill", {{0, {1, 1}}, {ReviveOfferSeconds, {0, 1}}})
-        .Scale("Card", {{0, {0.7f, 0.7f}}, {0.2f, {1.05f, 1.05f}}, {0.3f, {1, 1}}}, KeyInterpolation::Smooth)
-        .Event(ReviveOfferSeconds, "HandleTimeout");
-    auto c = AnimatorController::Make("revive_timer");
-    c->AddLayer("Base Layer").AddState("timer", clip);
-    return c;
+    static std::shared_ptr<const AnimatorController> controller = [] {
+        auto clip = AnimationClip::Make("revive_timer", ReviveOfferSeconds);
+        clip->Scale("Card/TimerBar/Fill", {{0, {1, 1}}, {ReviveOfferSeconds, {0, 1}}})
+            .Scale("Card", {{0, {0.7f, 0.7f}}, {0.2f, {1.05f, 1.05f}}, {0.3f, {1, 1}}},
+                   KeyInterpolation::Smooth)
+            .Event(ReviveOfferSeconds, "HandleTimeout");
+        auto c = AnimatorController::Make("revive_timer");
+        c->AddLayer("Base Layer").AddState("timer", clip);
+        return c;
+    }();
+    return controller;
 }
 
 // 3, 2, 1, then the ball is back in play.
 std::shared_ptr<const AnimatorController> CountdownController() {
-    float end = 3 * CountStep;
-    auto clip = AnimationClip::Make("revive_countdown", end + 0.2f);
-    const char* names[] = {"3", "2", "1"};
-    for (int i = 0; i < 3; ++i) {
-        float from = i * CountStep;
-        clip->Active(names[i], {{0, i == 0}, {from, true}, {from + CountStep, false}})
-            .Scale(names[i], {{from, {1.6f, 1.6f}}, {from + 0.25f, {1, 1}}}, KeyInterpolation::Smooth);
-    }
-    clip->Event(end, "CountDownFinished").Event(end + 0.2f, "Deactivate");
-    auto c = AnimatorController::Make("revive_countdown");
-    c->AddLayer("Base Layer").AddState("count", clip);
-    return c;
+    static std::shared_ptr<const AnimatorController> controller = [] {
+        float end = 3 * CountStep;
+        auto clip = AnimationClip::Make("revive_countdown", end + 0.2f);
+        const char* names[] = {"3", "2", "1"};
+        for (int i = 0; i < 3; ++i) {
+            float from = i * CountStep;
+            clip->Active(names[i], {{0, i == 0}, {from, true}, {from + CountStep, false}})
+                .Scale(names[i], {{from, {1.6f, 1.6f}}, {from + 0.25f, {1, 1}}}, KeyInterpolation::Smooth);
+        }
+        clip->Event(end, "CountDownFinished").Event(end + 0.2f, "Deactivate");
+        auto c = AnimatorController::Make("revive_countdown");
+        c->AddLayer("Base Layer").AddState("count", clip);
+        return c;
+    }();
+    return controller;
 }
 
 std::shared_ptr<const AnimatorController> ExtraLifeController() {
-    auto clip = AnimationClip::Make("extra_life", 1.6f);
-    clip->Scale("",
-                {{0, {0.2f, 0.2f}},
-                 {0.3f, {1.15f, 1.15f}},
-                 {0.45f, {1, 1}},
-                 {1.3f, {1, 1}},
-                 {1.6f, {1.3f, 1.3f}}},
-                KeyInterpolation::Smooth)
-        .Event(1.6f, "Deactivate");
-    auto c = AnimatorController::Make("extra_life");
-    c->AddLayer("Base Layer").AddState("show", clip);
-    return c;
+    static std::shared_ptr<const AnimatorController> controller = [] {
+        auto clip = AnimationClip::Make("extra_life", 1.6f);
+        clip->Scale("",
+                    {{0, {0.2f, 0.2f}},
+                     {0.3f, {1.15f, 1.15f}},
+                     {0.45f, {1, 1}},
+                     {1.3f, {1, 1}},
+                     {1.6f, {1.3f, 1.3f}}},
+                    KeyInterpolation::Smooth)
+            .Event(1.6f, "Deactivate");
+        auto c = AnimatorController::Make("extra_life");
+        c->AddLayer("Base Layer").AddState("show", clip);
+        return c;
+    }();
+    return controller;
 }
 
 Text* Label(const char* name, GameObject* parent, Vector2 pos, Vector2 size, const char* text, int px,

@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -160,26 +162,36 @@ const AudioClip* BoomClip() {
 }
 
 // "advancing" (default) -> "explodable" on "allow_explode" -> "resetting" on "reset_wall" -> "advancing".
-std::shared_ptr<AnimatorController> WallController(float height) {
-    auto pulse = AnimationClip::Make("wall_explodable", 0.6f, true);
-    pulse->Active("Bricks/Glow", {{0, true}})
-        .Alpha("Bricks/Glow", {{0, 0.35f}, {0.3f, 1}, {0.6f, 0.35f}}, KeyInterpolation::Smooth)
-        .Position("Bricks",
-                  {{0, {0, 0}}, {0.05f, {0.03f, 0}}, {0.1f, {-0.03f, 0}}, {0.15f, {0, 0}}, {0.6f, {0, 0}}});
-    // The new wall grows up out of the ground (scaled about its centre, so its foot is moved to stay put).
-    auto rise = AnimationClip::Make("wall_reset", 0.45f);
-    rise->Scale("Bricks", {{0, {1, 0}}, {0.45f, {1, 1}}}, KeyInterpolation::Smooth)
-        .Position("Bricks", {{0, {0, -height / 2}}, {0.45f, {0, 0}}}, KeyInterpolation::Smooth);
-    auto c = AnimatorController::Make("wall");
-    auto& base = c->AddLayer("Base Layer");
-    base.AddState("advancing");
-    base.AddState("explodable", pulse).Loop(true).AddBehaviour<WallCanExplode>();
-    base.AddState("resetting", rise);
-    base.AddTransition("advancing", "explodable").OnTrigger("allow_explode");
-    base.AddTransition("explodable", "resetting").OnTrigger("reset_wall");
-    base.AddTransition("advancing", "resetting").OnTrigger("reset_wall");
-    base.AddTransition("resetting", "advancing").AtExitTime(1);
-    return c;
+std::shared_ptr<const AnimatorController> WallController(float height) {
+    // Made once per process for each height, as the controller is shared unchanged.
+    static std::vector<std::pair<float, std::shared_ptr<const AnimatorController>>> made;
+    for (auto& [key, controller] : made)
+        if (key == height) return controller;
+    auto controller = [height] {
+        auto pulse = AnimationClip::Make("wall_explodable", 0.6f, true);
+        pulse->Active("Bricks/Glow", {{0, true}})
+            .Alpha("Bricks/Glow", {{0, 0.35f}, {0.3f, 1}, {0.6f, 0.35f}}, KeyInterpolation::Smooth)
+            .Position(
+                "Bricks",
+                {{0, {0, 0}}, {0.05f, {0.03f, 0}}, {0.1f, {-0.03f, 0}}, {0.15f, {0, 0}}, {0.6f, {0, 0}}});
+        // The new wall grows up out of the ground (scaled about its centre, so its foot is moved to stay
+        // put).
+        auto rise = AnimationClip::Make("wall_reset", 0.45f);
+        rise->Scale("Bricks", {{0, {1, 0}}, {0.45f, {1, 1}}}, KeyInterpolation::Smooth)
+            .Position("Bricks", {{0, {0, -height / 2}}, {0.45f, {0, 0}}}, KeyInterpolation::Smooth);
+        auto c = AnimatorController::Make("wall");
+        auto& base = c->AddLayer("Base Layer");
+        base.AddState("advancing");
+        base.AddState("explodable", pulse).Loop(true).AddBehaviour<WallCanExplode>();
+        base.AddState("resetting", rise);
+        base.AddTransition("advancing", "explodable").OnTrigger("allow_explode");
+        base.AddTransition("explodable", "resetting").OnTrigger("reset_wall");
+        base.AddTransition("advancing", "resetting").OnTrigger("reset_wall");
+        base.AddTransition("resetting", "advancing").AtExitTime(1);
+        return c;
+    }();
+    made.emplace_back(height, controller);
+    return controller;
 }
 
 GameObject* BuildBoomTemplate(World& world) {

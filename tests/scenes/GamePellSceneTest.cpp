@@ -1,6 +1,9 @@
 // The game scene as a person sees it: as the served and hit ball nears the wall, the picture shows the
 // character, the ball in flight and the wall.
 #include "scenes/GamePellScene.h"
+#include "bosses/BossType.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -15,6 +18,7 @@
 #include "support/TestWorld.h"
 #include "wall/Wall.h"
 
+#include <set>
 #include <string>
 
 namespace {
@@ -122,5 +126,26 @@ TEST_F(GamePellSceneTest, OnItsWayToTheWallTheBallBringsTheWholeWallIntoViewWher
             << "wall at " << w.x;
         EXPECT_TRUE(OnScreen({w.x - HalfWidth, FieldLayout::CeilingBottom - 0.1f, 0}));
         EXPECT_TRUE(OnScreen(world->FindObjectOfType<Player>()->transform().position()));
+    }
+}
+
+// The animation controllers are made once and shared by later loads: still, every boss runs its own, and a
+// boss's taller wall rises by its own height, not by the ordinary wall's, load after load.
+TEST_F(GamePellSceneTest, EveryBossAndEachWallHeightKeepTheirOwnControllerAcrossLoads) {
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        ASSERT_TRUE(world->LoadSceneNow("game_pell"));
+        std::set<std::string> bosses;
+        for (BossType* b : world->FindObjectsOfType<BossType>(true)) {
+            auto* animator = b->GetComponent<Animator>();
+            ASSERT_NE(animator, nullptr);
+            EXPECT_EQ(animator->controller()->name(), "boss_" + ToString(b->Boss));
+            bosses.insert(animator->controller()->name());
+        }
+        EXPECT_EQ(bosses.size(), EnumValues<Boss>().size());
+        std::set<const AnimatorController*> walls;
+        for (Animator* a : world->FindObjectsOfType<Animator>(true))
+            if (a->controller()->name() == "wall") walls.insert(a->controller().get());
+        EXPECT_EQ(walls.size(), 2u); // the ordinary wall and the bosses' taller one
     }
 }

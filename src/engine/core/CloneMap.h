@@ -14,8 +14,12 @@ class Component;
 class CloneMap {
   public:
     void Add(const void* original, void* copy) {
-        _pairs.emplace_back(original, copy);
+        _pairs.push_back({original, copy, unsigned(_pairs.size())});
         _sorted = false;
+    }
+    void Clear() { // keeps the capacity, for the next clone
+        _pairs.clear();
+        _sorted = true;
     }
     template <class T> void Remap(T*& ref) const {
         if (!ref) return;
@@ -37,18 +41,23 @@ class CloneMap {
             return static_cast<T*>(p);
     }
     // A clone adds every pair before the first look-up, so a sorted list beats a hash map's node per pair.
-    // An original added twice maps to its last copy.
+    // An original added twice maps to its last copy (the order added breaks ties, so an unstable sort does).
+    struct Pair {
+        const void* original;
+        void* copy;
+        unsigned added;
+    };
     void* Find(const void* original) const {
-        using Pair = std::pair<const void*, void*>;
         if (!_sorted) {
-            std::stable_sort(_pairs.begin(), _pairs.end(),
-                             [](const Pair& a, const Pair& b) { return a.first < b.first; });
+            std::sort(_pairs.begin(), _pairs.end(), [](const Pair& a, const Pair& b) {
+                return a.original != b.original ? a.original < b.original : a.added < b.added;
+            });
             _sorted = true;
         }
         auto it = std::upper_bound(_pairs.begin(), _pairs.end(), original,
-                                   [](const void* o, const Pair& p) { return o < p.first; });
-        return it != _pairs.begin() && (--it)->first == original ? it->second : nullptr;
+                                   [](const void* o, const Pair& p) { return o < p.original; });
+        return it != _pairs.begin() && (--it)->original == original ? it->copy : nullptr;
     }
-    mutable std::vector<std::pair<const void*, void*>> _pairs;
+    mutable std::vector<Pair> _pairs;
     mutable bool _sorted = true;
 };

@@ -8,10 +8,23 @@ class GameObject;
 class EngineSystem {
   public:
     virtual ~EngineSystem() = default;
-    virtual void OnFixedStep(float /*dt*/) {}      // after every FixedUpdate of the step
-    virtual void OnInput() {}                      // before Start and Update
-    virtual void OnAnimate(float /*dt*/) {}        // after timed sequences, before LateUpdate
-    virtual void OnRender() {}                     // after LateUpdate
-    virtual void OnComponentRemoved(Component*) {} // a component is about to be deleted
+    // The empty hooks mark themselves, so that the world stops calling them for this system.
+    // After every FixedUpdate of the step.
+    virtual void OnFixedStep(float /*dt*/) { MarkEmpty(kFixedStepHook); }
+    // Before Start and Update.
+    virtual void OnInput() { MarkEmpty(kInputHook); }
+    // After timed sequences, before LateUpdate.
+    virtual void OnAnimate(float /*dt*/) { MarkEmpty(kAnimateHook); }
+    // After LateUpdate.
+    virtual void OnRender() { MarkEmpty(kRenderHook); }
+    // A component is about to be deleted.
+    virtual void OnComponentRemoved(Component*) { MarkEmpty(kRemovedHook); }
     virtual void OnSceneLoaded() {}
+
+    enum Hook : unsigned char { kFixedStepHook, kInputHook, kAnimateHook, kRenderHook, kRemovedHook };
+    bool HookEmpty(Hook hook) const { return _emptyHooks & (1u << hook); }
+
+  private:
+    void MarkEmpty(Hook hook) { _emptyHooks = static_cast<unsigned char>(_emptyHooks | (1u << hook)); }
+    unsigned char _emptyHooks = 0; // hooks this system's class leaves empty, as found when called
 };

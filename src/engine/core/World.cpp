@@ -137,6 +137,14 @@ template <class Call> void World::Walk(Hook hook, Call&& call) {
     }
 }
 
+// Calls `call` on each system whose class has the hook: the empty ones marked themselves when first called.
+// A system added during the calls waits for the next time.
+template <class Call> void World::CallSystems(EngineSystem::Hook hook, Call&& call) {
+    const size_t n = _systems.size();
+    for (size_t i = 0; i < n; ++i)
+        if (EngineSystem* s = _systems[i].get(); !s->HookEmpty(hook)) call(s);
+}
+
 World::~World() {
     std::vector<GameObject*> roots;
     for (auto* list : {&_objects, &_templates})
@@ -301,36 +309,33 @@ GameObject* World::Instantiate(const GameObject* original, GameObject* parent) {
         Log::Error("The Object you want to instantiate is null.");
         return nullptr;
     }
-    CloneMap map;
-    std::vector<GameObject*> created;
-    ++_building;
-    GameObject* root = CloneTree(original, parent, map, created);
-    root->name = original->name + "(Clone)";
-    for (GameObject* o : created)
-        for (auto& c : o->_components)
-            c->RemapReferences(map);
-    --_building;
-    if (root->_activeInHierarchy) {
-        if (_building > 0)
-            _pendingActivation.push_back(root);
-        else
-            ActivateTree(root);
-    }
-    return root;
+    return InstantiateTree(original, parent, nullptr);
 }
 
 GameObject* World::Instantiate(const GameObject* original, Vector3 position, GameObject* parent) {
     if (!original) return Instantiate(original, parent);
+    return InstantiateTree(original, parent, &position);
+}
+
+GameObject* World::InstantiateTree(const GameObject* original, GameObject* parent, const Vector3* position) {
+    // The map and the list borrow kept ones' capacity, handed back empty (a clone made from a
+    // RemapReferences makes its own).
     CloneMap map;
     std::vector<GameObject*> created;
+    std::swap(map, _cloneMapScratch);
+    created.swap(_createdScratch);
     ++_building;
     GameObject* root = CloneTree(original, parent, map, created);
     root->name = original->name + "(Clone)";
-    root->transform.SetPosition(position);
+    if (position) root->transform.SetPosition(*position);
     for (GameObject* o : created)
         for (auto& c : o->_components)
             c->RemapReferences(map);
     --_building;
+    map.Clear();
+    created.clear();
+    std::swap(map, _cloneMapScratch);
+    created.swap(_createdScratch);
     if (root->_activeInHierarchy) {
         if (_building > 0)
             _pendingActivation.push_back(root);
@@ -389,8 +394,7 @@ void World::DeleteComponent(Component* c) {
     DisableComponent(c);
     if (c->_awoken) c->OnDestroy();
     _scheduler.Forget(c);
-    for (auto& s : _systems)
-        s->OnComponentRemoved(c);
+    CallSystems(EngineSystem::kRemovedHook, [c](EngineSystem* s) { s->OnComponentRemoved(c); });
     Unlist(c);
     std::replace(_components.begin(), _components.end(), c, static_cast<Component*>(nullptr));
     Component::LiveChanged();
@@ -426,8 +430,8 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
                 if (c->_awoken) c->OnDestroy();
                 c->_awoken = false;
                 _scheduler.Forget(c.get());
-                for (auto& s : _systems)
-                    s->OnComponentRemoved(c.get());
+                CallSystems(EngineSystem::kRemovedHook,
+                            [&c](EngineSystem* s) { s->OnComponentRemoved(c.get()); });
             }
         if (root->_parent) std::erase(root->_parent->_children, root);
         root->_parent = nullptr;
@@ -579,8 +583,7 @@ void World::Frame(float unscaledDelta) {
             }
             c->FixedUpdate();
         });
-        for (auto& s : _systems)
-            s->OnFixedStep(step);
+        CallSystems(EngineSystem::kFixedStepHook, [step](EngineSystem* s) { s->OnFixedStep(step); });
         _scheduler.RunFixedStep();
         Time::_inFixedStep = false;
     }
@@ -588,8 +591,7 @@ void World::Frame(float unscaledDelta) {
     Time::_deltaTime = frameDelta;
 
     // 2. Input.
-    for (auto& s : _systems)
-        s->OnInput();
+    CallSystems(EngineSystem::kInputHook, [](EngineSystem* s) { s->OnInput(); });
 
     // 3. Start, then Update.
     Walk(kStartHook, [](Component* c) {
@@ -606,8 +608,7 @@ void World::Frame(float unscaledDelta) {
     RunScheduledDestroys();
 
     // 5. Animators.
-    for (auto& s : _systems)
-        s->OnAnimate(Time::_deltaTime);
+    CallSystems(EngineSystem::kAnimateHook, [](EngineSystem* s) { s->OnAnimate(Time::_deltaTime); });
 
     // 6. LateUpdate.
     Walk(kLateHook, [](Component* c) {
@@ -615,8 +616,7 @@ void World::Frame(float unscaledDelta) {
     });
 
     // 7. Rendering.
-    for (auto& s : _systems)
-        s->OnRender();
+    CallSystems(EngineSystem::kRenderHook, [](EngineSystem* s) { s->OnRender(); });
 
     // 8. Removals, then a scene change asked for during the frame.
     RemoveDestroyed();

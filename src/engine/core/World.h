@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/CloneMap.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
@@ -112,6 +113,7 @@ class World {
     void FinishBuild();
     GameObject* CloneTree(const GameObject* original, GameObject* parent, CloneMap& map,
                           std::vector<GameObject*>& created);
+    GameObject* InstantiateTree(const GameObject* original, GameObject* parent, const Vector3* position);
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<std::unique_ptr<GameObject>> _templates;
@@ -135,6 +137,7 @@ class World {
     void Unlist(Component* c);
     template <class Call> void Walk(Hook hook, Call&& call);
     std::vector<std::unique_ptr<EngineSystem>> _systems;
+    template <class Call> void CallSystems(EngineSystem::Hook hook, Call&& call);
     // Systems found by type, since hot code asks for them every frame; systems stay until the world goes.
     template <class T> struct SystemKey { static inline const char id = 0; };
     struct SystemLookup {
@@ -151,6 +154,8 @@ class World {
     std::vector<GameObject*> _rootsScratch;      // RemoveDestroyed's and UnloadScene's roots, kept
     std::vector<GameObject*> _treeScratch;       // DestroyNow's lists, the same
     std::vector<std::unique_ptr<GameObject>> _doomedScratch;
+    CloneMap _cloneMapScratch; // Instantiate's, the same
+    std::vector<GameObject*> _createdScratch;
     Scheduler _scheduler;
     std::string _sceneName;
     std::string _pendingScene;

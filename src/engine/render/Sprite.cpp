@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <string_view>
+#include <unordered_map>
 
 enum class ShapeKind { Box, Circle, Ellipse, Ring, Segment, Polygon };
 enum class FillKind { Solid, Linear, Radial };
@@ -143,8 +144,14 @@ Color Unpack(uint32_t p) {
             (p & 0xff) / 255.0f};
 }
 
-std::map<std::string, std::unique_ptr<Sprite>, std::less<>>& Registry() {
-    static std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites;
+// Builders look sprites up by name at every scene load: hashed, and by a string_view without a copy.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using SpriteRegistry = std::unordered_map<std::string, std::unique_ptr<Sprite>, NameHash, std::equal_to<>>;
+SpriteRegistry& Registry() {
+    static SpriteRegistry sprites;
     return sprites;
 }
 uint64_t g_nextId = 1;

@@ -45,6 +45,42 @@ TEST_F(Hierarchy, InstantiateClonesTreeAndRemapsInnerReferences) {
     EXPECT_EQ(world->Find("Ball"), nullptr);
 }
 
+// Each clone's map starts empty: a reference to an object that an earlier clone copied still points at
+// the object itself, not at that earlier copy.
+TEST_F(Hierarchy, EachCloneRemapsOnlyIntoItsOwnTree) {
+    GameObject* first = world->CreateTemplate("First");
+    GameObject* shadow = world->CreateObject("Shadow", first);
+    GameObject* second = world->CreateTemplate("Second");
+    second->AddComponent<Linker>()->child = shadow; // outside its own tree
+    GameObject* firstClone = world->Instantiate(first);
+    GameObject* secondClone = world->Instantiate(second);
+    EXPECT_EQ(secondClone->GetComponent<Linker>()->child, shadow);
+    EXPECT_NE(firstClone->FindChild("Shadow"), shadow);
+}
+
+// The map sorts its pairs by address on the first look-up, whatever order they came in; an original added
+// twice maps to the copy added last.
+TEST(CloneMapLookup, FindsEveryCopyAndTheLastOfAnOriginalAddedTwice) {
+    int originals[64] = {};
+    int copies[64] = {};
+    int later = 0;
+    CloneMap map;
+    for (int i = 0; i < 64; ++i) {
+        const int k = (i * 37) % 64; // not in address order
+        map.Add(&originals[k], &copies[k]);
+        if (k == 20) map.Add(&originals[k], &later);
+    }
+    for (int k = 0; k < 64; ++k) {
+        int* ref = &originals[k];
+        map.Remap(ref);
+        EXPECT_EQ(ref, k == 20 ? &later : &copies[k]) << k;
+    }
+    int stranger = 0;
+    int* ref = &stranger;
+    map.Remap(ref);
+    EXPECT_EQ(ref, &stranger);
+}
+
 namespace {
 class Shape : public Component {
     SMASHWALL_COMPONENT(Shape)

@@ -361,3 +361,36 @@ TEST_F(Lifecycle, AComponentMadeAfterARemovedOneIsCalledOnce) {
         EXPECT_EQ(journal, (Journal{"new.Start", "new.Update", "new.LateUpdate"})) << wholeObject;
     }
 }
+
+namespace {
+// Systems that each have some of the hooks: the world stops calling the hooks a class leaves empty, and
+// never one it has.
+struct RenderTally : EngineSystem {
+    Journal* journal = nullptr;
+    void OnRender() override { journal->push_back("render"); }
+    void OnComponentRemoved(Component*) override { journal->push_back("removed"); }
+};
+struct InputTally : EngineSystem {
+    Journal* journal = nullptr;
+    void OnInput() override { journal->push_back("input"); }
+    void OnFixedStep(float) override { journal->push_back("step"); }
+};
+} // namespace
+
+TEST_F(Lifecycle, SystemsGetEveryHookTheyHaveWhateverTheOthersLeaveEmpty) {
+    world->GetOrAddSystem<RenderTally>()->journal = &journal;
+    world->GetOrAddSystem<InputTally>()->journal = &journal;
+    GameObject* o = world->CreateObject("o");
+    o->AddComponent<Quiet>();
+    const float step = Time::fixedDeltaTime;
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        journal.clear();
+        world->Frame(step);
+        EXPECT_EQ(journal, (Journal{"step", "input", "render"}));
+    }
+    journal.clear();
+    world->Destroy(o);
+    world->Frame(0);
+    EXPECT_EQ(journal, (Journal{"input", "render", "removed"}));
+}
