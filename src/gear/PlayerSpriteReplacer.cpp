@@ -23,8 +23,9 @@ std::vector<SpriteRenderer*> SortedRenderers(const GameObject* root) {
 GameObject* PlayerSpriteReplacer::GetSelectedPlayer(PlayerAvatar selectedType) {
     World* world = World::Current();
     if (world) {
-        for (Player* p : world->FindObjectsOfTypeAll<Player>())
-            if (p->PlayerAvatar == selectedType) return p->gameObject();
+        if (Player* p = world->FindObjectOfTypeAll<Player>(
+                [&](const Player& p) { return p.PlayerAvatar == selectedType; }))
+            return p->gameObject();
     }
     Log::Error("No avatar template for: " + ToString(selectedType));
     return nullptr;

@@ -82,6 +82,15 @@ class GameObject {
         for (GameObject* c : _children)
             c->GetComponentsInChildren(out, includeInactive);
     }
+    // The first of GetComponentsInChildren<T>(includeInactive) for which `pred` holds, without the list.
+    template <class T, class Pred> T* FindComponentInChildren(Pred& pred, bool includeInactive = false) const {
+        if (!includeInactive && !_activeSelf) return nullptr;
+        for (auto& c : _components)
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->_destroyed && pred(*t)) return t;
+        for (GameObject* c : _children)
+            if (T* t = c->FindComponentInChildren<T>(pred, includeInactive)) return t;
+        return nullptr;
+    }
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         GetComponentsInChildren(out, includeInactive);

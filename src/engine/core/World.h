@@ -60,6 +60,17 @@ class World {
             o->GetComponentsInChildren(out, true);
         return out;
     }
+    // The first of FindObjectsOfTypeAll<T>() for which `pred` holds, without making the list.
+    template <class T, class Pred> T* FindObjectOfTypeAll(Pred pred) const {
+        for (auto& o : _objects) {
+            if (o->_destroyPending) continue;
+            for (auto& c : o->_components)
+                if (auto* t = ComponentCast<T>(c.get()); t && !c->_destroyed && pred(*t)) return t;
+        }
+        for (auto& o : _templates)
+            if (T* t = o->FindComponentInChildren<T>(pred, true)) return t;
+        return nullptr;
+    }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
 
     // Scenes. LoadScene happens at the end of the frame; LoadSceneNow at once (start-up, tests).

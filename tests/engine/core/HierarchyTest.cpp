@@ -162,3 +162,46 @@ TEST_F(Hierarchy, TransformsComposeThroughParents) {
     c->SetParent(nullptr); // world position stays
     EXPECT_NEAR(c->transform.position().y, -4, 1e-4);
 }
+
+// The first match of a look-up over scene objects and templates is the one the whole list would have put
+// first: scene objects (inactive ones too, not those being destroyed) before templates, each template's tree
+// parent first.
+TEST_F(Hierarchy, TheFirstMatchAmongObjectsAndTemplatesIsTheWholeListsFirst) {
+    GameObject* tpl = world->CreateTemplate("Tpl");
+    GameObject* tplChild = world->CreateObject("TplChild", tpl);
+    tplChild->AddComponent<Recorder>("tpl-child", nullptr);
+    tpl->AddComponent<Recorder>("tpl", nullptr);
+    GameObject* second = world->CreateTemplate("Second");
+    second->AddComponent<Recorder>("second", nullptr);
+    GameObject* hidden = world->CreateObject("Hidden");
+    hidden->AddComponent<Recorder>("hidden", nullptr);
+    hidden->SetActive(false);
+    GameObject* going = world->CreateObject("Going");
+    going->AddComponent<Recorder>("going", nullptr);
+    world->Destroy(going);
+    GameObject* shown = world->CreateObject("Shown");
+    shown->AddComponent<Recorder>("shown", nullptr);
+
+    const std::vector<std::string> wanted = {"hidden", "going", "shown", "tpl", "tpl-child", "second", "none"};
+    for (const std::string& label : wanted) {
+        auto match = [&](const Recorder& r) { return r.label == label || label == "any"; };
+        Recorder* first = nullptr;
+        for (Recorder* r : world->FindObjectsOfTypeAll<Recorder>())
+            if (match(*r)) {
+                first = r;
+                break;
+            }
+        EXPECT_EQ(world->FindObjectOfTypeAll<Recorder>(match), first) << label;
+        if (label == "going") {
+            EXPECT_EQ(first, nullptr);
+        }
+        if (label == "tpl-child") {
+            EXPECT_NE(first, nullptr);
+        }
+    }
+    // With several matches: the scene's hidden object comes before every template.
+    auto any = [](const Recorder&) { return true; };
+    EXPECT_EQ(world->FindObjectOfTypeAll<Recorder>(any)->label, "hidden");
+    auto inTemplates = [](const Recorder& r) { return r.label.starts_with("tpl") || r.label == "second"; };
+    EXPECT_EQ(world->FindObjectOfTypeAll<Recorder>(inTemplates)->label, "tpl");
+}
