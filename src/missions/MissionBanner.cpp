@@ -63,6 +63,8 @@ void MissionBanner::ShowBanner() {
     int i = int(listener->PlayerAvatar);
     if (const std::string* s = At(CharacterTexts, i); s && CharacterText) CharacterText->SetText(*s);
     if (const std::string* s = At(MissionTexts, i); s && MissionText) MissionText->SetText(*s);
+    if (i >= 0 && size_t(i) < CharacterPrefabs.size() && !CharacterPrefabs[size_t(i)] && MakeCharacterPrefab)
+        CharacterPrefabs[size_t(i)] = MakeCharacterPrefab(listener->PlayerAvatar);
     const GameObject* const* prefab = At(CharacterPrefabs, i);
     if (prefab && *prefab && Panel) {
         _avatarInBanner = Instantiate(*prefab, Panel);

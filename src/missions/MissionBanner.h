@@ -4,6 +4,7 @@
 #include "game/PlayerAvatar.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ class MissionBanner : public Behaviour {
     std::vector<std::string> CharacterTexts;
     std::vector<std::string> MissionTexts;
     std::vector<const GameObject*> CharacterPrefabs;              // the avatar pictures copied into the panel
+    // Makes a null entry of CharacterPrefabs the first time it is shown: most games unlock nobody, and the
+    // pictures of every avatar cost a scene build as much as the rest of the missions.
+    std::function<const GameObject*(PlayerAvatar)> MakeCharacterPrefab;
     std::vector<RectTransform*> Positions;                        // where each copy goes in the panel
     std::shared_ptr<const AnimationClip> AnimationUsedForShowing; // its length is how long a banner stays
     // Debug settings.

@@ -141,10 +141,11 @@ MissionBanner* BuildBanner(World& world, GameObject* canvas) {
     banner->CharacterTexts = AvatarDisplayNames();
     banner->MissionTexts = AvatarMissionTexts();
     banner->AnimationUsedForShowing = BannerShowClip();
-    for (PlayerAvatar a : EnumValues<PlayerAvatar>()) {
-        banner->CharacterPrefabs.push_back(BuildAvatarDisplayTemplate(world, a));
+    for (size_t i = 0; i < EnumValues<PlayerAvatar>().size(); ++i) {
+        banner->CharacterPrefabs.push_back(nullptr); // made when first shown
         banner->Positions.push_back(place);
     }
+    banner->MakeCharacterPrefab = [w = &world](PlayerAvatar a) { return BuildAvatarDisplayTemplate(*w, a); };
     return banner;
 }
 } // namespace
