@@ -274,3 +274,94 @@ TEST_F(EventSystemTest, CanvasGroupsThatComeLaterCountAtOnce) {
     button->gameObject()->SetParent(elsewhere, false); // the only change: a new parent
     EXPECT_TRUE(button->IsInteractable());
 }
+
+// Between two taps, one change to what lies over the button: the second tap must see it, whether or not
+// anything else in the scene was switched since the first.
+TEST_F(EventSystemTest, EachChangeBetweenTwoTapsCountsAtTheSecond) {
+    // The cover sits on a layer of its own under the canvas, over the button.
+    struct Scene {
+        GameObject* layer;
+        Image* cover;
+        std::vector<GameObject*> extra; // made by a case, taken away after it
+    };
+    struct Case {
+        const char* name;
+        void (*prepare)(World&, Scene&);
+        void (*change)(World&, Scene&);
+        bool clickedBefore, clickedAfter;
+    };
+    const Case cases[] = {
+        {"element switched on", [](World&, Scene& s) { s.cover->SetEnabled(false); },
+         [](World&, Scene& s) { s.cover->SetEnabled(true); }, true, false},
+        {"element switched off", [](World&, Scene&) {}, [](World&, Scene& s) { s.cover->SetEnabled(false); },
+         false, true},
+        {"its object switched on", [](World&, Scene& s) { s.cover->gameObject()->SetActive(false); },
+         [](World&, Scene& s) { s.cover->gameObject()->SetActive(true); }, true, false},
+        {"its layer switched off", [](World&, Scene&) {}, [](World&, Scene& s) { s.layer->SetActive(false); },
+         false, true},
+        {"element taken away", [](World&, Scene&) {}, [](World& w, Scene& s) { w.Destroy(s.cover); }, false,
+         true},
+        {"element given to an object that had none",
+         [](World&, Scene& s) {
+             s.cover->gameObject()->SetActive(false);
+             s.extra.push_back(UiFactory::CreateRect("Bare", s.layer, {0, 0}, {400, 400})->gameObject());
+         },
+         [](World&, Scene& s) { s.extra.back()->AddComponent<Image>(); }, true, false},
+        {"canvas group that lets touches through", [](World&, Scene&) {},
+         [](World&, Scene& s) { s.layer->AddComponent<CanvasGroup>()->blocksRaycasts = false; }, false, true},
+        {"nested canvas switched off", [](World&, Scene& s) { s.layer->AddComponent<Canvas>(); },
+         [](World&, Scene& s) { s.layer->GetComponent<Canvas>()->SetEnabled(false); }, false, true},
+        {"nested canvas switched on",
+         [](World&, Scene& s) { s.layer->AddComponent<Canvas>()->SetEnabled(false); },
+         [](World&, Scene& s) { s.layer->GetComponent<Canvas>()->SetEnabled(true); }, true, false},
+        {"moved under a canvas below",
+         [](World& w, Scene& s) {
+             s.extra.push_back(UiFactory::CreateCanvas(w, "Below", {1080, 1920}, 0, -5)->gameObject());
+         },
+         [](World&, Scene& s) { s.layer->SetParent(s.extra.back(), false); }, false, true},
+        {"moved under the canvas from outside",
+         [](World& w, Scene& s) {
+             s.extra.push_back(UiFactory::CreateCanvas(w, "Above", {1080, 1920}, 0, 10)->gameObject());
+             s.extra.push_back(w.CreateObject("Outside"));
+             s.layer->SetParent(s.extra.back(), false);
+         },
+         [](World&, Scene& s) { s.layer->SetParent(s.extra.front(), false); }, true, false},
+        {"a switched-off canvas above its canvas taken away",
+         [](World& w, Scene& s) {
+             GameObject* holder = w.CreateObject("Holder");
+             holder->AddComponent<Canvas>()->SetEnabled(false);
+             GameObject* top = UiFactory::CreateCanvas(w, "Top", {1080, 1920}, 0, 10)->gameObject();
+             top->SetParent(holder, false);
+             s.layer->SetParent(top, false);
+             s.extra.push_back(holder);
+         },
+         [](World& w, Scene& s) { w.Destroy(s.extra.back()->GetComponent<Canvas>()); }, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene s;
+        s.layer = UiFactory::CreateRect("Layer", canvas->gameObject(), {0, 0}, {1080, 1920})->gameObject();
+        s.cover = UiFactory::CreateImage("Cover", s.layer, {0, 0}, {400, 400});
+        c.prepare(*world, s);
+        clicks = 0;
+        Touch(Centre, Centre);
+        EXPECT_EQ(clicks, c.clickedBefore ? 1 : 0);
+        c.change(*world, s);
+        Frames(1);
+        Touch(Centre, Centre);
+        EXPECT_EQ(clicks, (c.clickedBefore ? 1 : 0) + (c.clickedAfter ? 1 : 0));
+        world->Destroy(s.layer);
+        for (GameObject* o : s.extra)
+            world->Destroy(o);
+        Frames(1);
+    }
+
+    // The controls a focus can reach, once a control is switched on again.
+    std::vector<Selectable*> focusable;
+    button->SetEnabled(false);
+    EventSystem::CollectFocusable(focusable);
+    EXPECT_TRUE(focusable.empty());
+    button->SetEnabled(true);
+    EventSystem::CollectFocusable(focusable);
+    EXPECT_EQ(focusable, (std::vector<Selectable*>{button}));
+}
