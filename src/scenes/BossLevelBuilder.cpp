@@ -34,6 +34,7 @@
 #include "engine/ui/UiFactory.h"
 #include "scenes/BossButtonBuilder.h"
 #include "scenes/BossMechanicsBuilder.h"
+#include "scenes/ControllerCache.h"
 #include "scenes/ScoreHudBuilder.h"
 #include "scenes/art/BossArt.h"
 #include "scoring/GameOver.h"
@@ -48,7 +49,6 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -90,11 +90,8 @@ std::string FacePath(int i) { return "Wall/Bricks/Face" + std::to_string(i + 1);
 
 // "intro": the body rises out of the ground and calls FireBossIntroDone; then "move" loops.
 std::shared_ptr<const AnimatorController> BossController(Boss boss, float height) {
-    // Made once per process for each boss and height, as the controller is shared unchanged.
-    static std::vector<std::pair<std::pair<Boss, float>, std::shared_ptr<const AnimatorController>>> made;
-    for (auto& [key, controller] : made)
-        if (key == std::pair(boss, height)) return controller;
-    auto controller = [boss, height] {
+    static ControllerCache<std::pair<Boss, float>> made; // once per process for each boss and height
+    return made.Get(std::pair(boss, height), [boss, height] {
         const BossMotion& m = MotionOf(boss);
         auto intro = AnimationClip::Make("boss_intro_" + ToString(boss), IntroSeconds);
         auto move = AnimationClip::Make("boss_move_" + ToString(boss), m.period, true);
@@ -123,9 +120,7 @@ std::shared_ptr<const AnimatorController> BossController(Boss boss, float height
         base.AddTransition("intro", "move").AtExitTime(1);
         AddBossMechanicsLayer(*c, boss);
         return c;
-    }();
-    made.emplace_back(std::pair(boss, height), controller);
-    return controller;
+    });
 }
 
 const AudioClip* BossTune() {

@@ -23,31 +23,25 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "rally/InputHandler.h"
+#include "scenes/ControllerCache.h"
 #include "services/AnalyticsSceneLoaded.h"
 #include "ui/WorldFollowsRect.h"
 
 #include <cmath>
 #include <memory>
-#include <utility>
-#include <vector>
 
 namespace {
 // Fades the overlay in over `seconds` as soon as it is activated.
 std::shared_ptr<const AnimatorController> FadeOutController(float seconds) {
-    // Made once per process for each length, as the controller is shared unchanged.
-    static std::vector<std::pair<float, std::shared_ptr<const AnimatorController>>> made;
-    for (auto& [key, controller] : made)
-        if (key == seconds) return controller;
-    auto controller = [seconds] {
+    static ControllerCache<float> made; // once per process for each length
+    return made.Get(seconds, [seconds] {
         FadeLevel::RegisterProperty();
         auto clip = AnimationClip::Make("fade_out_overlay", seconds);
         clip->Curve("", FadeLevel::ValueProperty, {{0, 0}, {seconds, 1}});
         auto c = AnimatorController::Make("fade_out_overlay");
         c->AddLayer("Base Layer").AddState("fade_out", clip);
         return c;
-    }();
-    made.emplace_back(seconds, controller);
-    return controller;
+    });
 }
 
 // Covers the screen until the trigger "fade_out", then fades away in one second.

@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "rally/BallHitWall.h"
+#include "scenes/ControllerCache.h"
 #include "wall/Wall.h"
 #include "wall/WallBoomEffect.h"
 #include "wall/WallCanExplode.h"
@@ -23,8 +24,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -163,11 +162,8 @@ const AudioClip* BoomClip() {
 
 // "advancing" (default) -> "explodable" on "allow_explode" -> "resetting" on "reset_wall" -> "advancing".
 std::shared_ptr<const AnimatorController> WallController(float height) {
-    // Made once per process for each height, as the controller is shared unchanged.
-    static std::vector<std::pair<float, std::shared_ptr<const AnimatorController>>> made;
-    for (auto& [key, controller] : made)
-        if (key == height) return controller;
-    auto controller = [height] {
+    static ControllerCache<float> made; // once per process for each height
+    return made.Get(height, [height] {
         auto pulse = AnimationClip::Make("wall_explodable", 0.6f, true);
         pulse->Active("Bricks/Glow", {{0, true}})
             .Alpha("Bricks/Glow", {{0, 0.35f}, {0.3f, 1}, {0.6f, 0.35f}}, KeyInterpolation::Smooth)
@@ -189,9 +185,7 @@ std::shared_ptr<const AnimatorController> WallController(float height) {
         base.AddTransition("advancing", "resetting").OnTrigger("reset_wall");
         base.AddTransition("resetting", "advancing").AtExitTime(1);
         return c;
-    }();
-    made.emplace_back(height, controller);
-    return controller;
+    });
 }
 
 GameObject* BuildBoomTemplate(World& world) {
